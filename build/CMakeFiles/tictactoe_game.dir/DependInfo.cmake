@@ -1,0 +1,20 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/main/src/AboutDialog.cpp" "CMakeFiles/tictactoe_game.dir/src/AboutDialog.cpp.o" "gcc" "CMakeFiles/tictactoe_game.dir/src/AboutDialog.cpp.o.d"
+  "/work/main/src/TicTacToe.cpp" "CMakeFiles/tictactoe_game.dir/src/TicTacToe.cpp.o" "gcc" "CMakeFiles/tictactoe_game.dir/src/TicTacToe.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

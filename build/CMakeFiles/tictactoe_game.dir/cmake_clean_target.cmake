@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libtictactoe_game.a"
+)
