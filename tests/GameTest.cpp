@@ -1,0 +1,132 @@
+// Shared test support: the fixture and its helpers.
+
+#include "GameTest.h"
+
+#include <wx/evtloop.h>
+
+int ExpectMessage::OnInvoked(wxMessageDialog* dialog) const
+{
+    EXPECT_EQ(dialog->GetMessage(), text);
+    EXPECT_EQ(dialog->GetCaption(), "TicTacToe");
+    EXPECT_EQ(dialog->GetMessageDialogStyle() & (wxOK | wxCANCEL | wxYES_NO), wxOK);
+    if (whileOpen)
+        whileOpen();
+    return wxID_OK;
+}
+
+wxButton* CellButton(TicTacToe* game, int cell)
+{
+    wxButton* const buttons[9] = {
+        game->b00, game->b01, game->b02, game->b10, game->b11,
+        game->b12, game->b20, game->b21, game->b22,
+    };
+    return buttons[cell];
+}
+
+std::string Labels(TicTacToe* game)
+{
+    std::string labels;
+    for (int cell = 0; cell < 9; cell++)
+    {
+        const wxString label = CellButton(game, cell)->GetLabel();
+        labels += label.empty() ? '.' : static_cast<char>(label[0].GetValue());
+    }
+    return labels;
+}
+
+std::string BoardArray(TicTacToe* game)
+{
+    return std::string(game->board, 9);
+}
+
+std::string Grid(TicTacToe* game)
+{
+    return std::string(&game->v[0][0], 9);
+}
+
+wxString PlayerLine(TicTacToe* game)
+{
+    return game->player->GetValue();
+}
+
+wxString ScoreLine(TicTacToe* game)
+{
+    return game->score->GetValue();
+}
+
+wxColour CellColour(TicTacToe* game, int cell)
+{
+    return CellButton(game, cell)->GetBackgroundColour();
+}
+
+void Flush(int milliseconds)
+{
+    wxStopWatch watch;
+    do
+    {
+        wxEventLoopBase::GetActive()->Yield(true);
+        wxTheApp->ProcessIdle();
+        if (watch.Time() < milliseconds)
+            wxMilliSleep(5);
+    } while (watch.Time() < milliseconds);
+}
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds)
+{
+    wxStopWatch watch;
+    while (!condition() && watch.Time() < milliseconds)
+        Flush(10);
+    return condition();
+}
+
+void GameTest::SetUp()
+{
+    game = new TicTacToe("Tic Tac Toe");
+    game->replyPause = 0;
+    game->Show(true);
+}
+
+void GameTest::TearDown()
+{
+    if (game && !wxTheApp->IsScheduledForDestruction(game))
+        game->Destroy();
+    Flush();
+}
+
+void GameTest::Click(int cell)
+{
+    wxButton* button = CellButton(game, cell);
+    EXPECT_TRUE(button->IsEnabled()) << "cell " << cell << " is disabled";
+    wxCommandEvent event(wxEVT_COMMAND_BUTTON_CLICKED, button->GetId());
+    event.SetEventObject(button);
+    button->ProcessWindowEvent(event);
+}
+
+void GameTest::Play(const std::string& cells)
+{
+    for (char cell : cells)
+        Click(cell - '0');
+}
+
+void GameTest::ClickNewGame()
+{
+    wxCommandEvent event(wxEVT_COMMAND_BUTTON_CLICKED, ID_BNG);
+    event.SetEventObject(game->bNew);
+    game->bNew->ProcessWindowEvent(event);
+}
+
+void GameTest::SetComputer(bool on)
+{
+    game->cCo->SetValue(on);
+    wxCommandEvent event(wxEVT_COMMAND_CHECKBOX_CLICKED, ID_CCO);
+    event.SetEventObject(game->cCo);
+    event.SetInt(on);
+    game->cCo->ProcessWindowEvent(event);
+}
+
+void GameTest::ChooseMenu(int id)
+{
+    wxCommandEvent event(wxEVT_COMMAND_MENU_SELECTED, id);
+    event.SetEventObject(game->menuGame);
+    game->ProcessWindowEvent(event);
+}

@@ -1,0 +1,216 @@
+// Two people at one screen: turns, wins, draws, the score and the mode switch.
+//
+// Games are strings of cells in the order clicked: "0768" means cells 0, 7, 6
+// and 8, X first and the letters alternating.
+
+#include "GameTest.h"
+
+namespace
+{
+
+const wxString xWins = "Congratulations, Player 1 (X) has won!";
+const wxString oWins = "Congratulations, Player 2 (O) has won!";
+const wxString draw = "Sorry, the game is over as a draw!";
+const wxColour light(230, 230, 230);
+const wxString initialScore = "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0";
+
+wxString Score(int x, int o, int ties, bool computer = false)
+{
+    return wxString::Format("Score: Player X = %d  ||  Player O %s = %d  ||  Ties = %d", x,
+                            computer ? "(Computer)" : "", o, ties);
+}
+
+struct Win
+{
+    const char* game;
+    WinLine line;
+    const char* greenCells;
+    const wxString* message;
+};
+
+void PrintTo(const Win& win, std::ostream* out)
+{
+    *out << '"' << win.game << '"';
+}
+
+class TwoPlayerWin : public GameTest, public ::testing::WithParamInterface<Win>
+{
+};
+
+} // namespace
+
+TEST_F(GameTest, PlayerLineFollowsTheTurn)
+{
+    ClickNewGame();
+    const char* expected[] = {
+        " Current: Player 2 (O)  ", " Current: Player 1 (X)  ", " Current: Player 2 (O)  ",
+    };
+    EXPECT_EQ(PlayerLine(game), " Current: Player 1 (X) ");
+    for (int i = 0; i < 3; i++)
+    {
+        Click("013"[i] - '0');
+        EXPECT_EQ(PlayerLine(game), expected[i]) << "after mark " << i + 1;
+    }
+    EXPECT_EQ(Labels(game), "XO.X.....");
+    EXPECT_EQ(BoardArray(game), "XO0X00000");
+    EXPECT_EQ(Grid(game), "XO X     ");
+    EXPECT_EQ(game->moves, 0);
+}
+
+TEST_P(TwoPlayerWin, PaintsTheLineGreenAndCountsIt)
+{
+    const Win& win = GetParam();
+    ClickNewGame();
+    const std::string moves = win.game;
+    Play(moves.substr(0, moves.size() - 1));
+
+    const bool xWon = win.message == &xWins;
+    wxTEST_DIALOG(Click(moves.back() - '0'), ExpectMessage(*win.message, [&] {
+                      // While the box is open the line is green and the score still old.
+                      EXPECT_EQ(CellColour(game, win.greenCells[0] - '0'), *wxGREEN);
+                      EXPECT_EQ(ScoreLine(game), initialScore);
+                  }));
+
+    EXPECT_EQ(game->wl, win.line);
+    const std::string green = win.greenCells;
+    for (int cell = 0; cell < 9; cell++)
+    {
+        const bool onLine = green.find(char('0' + cell)) != std::string::npos;
+        EXPECT_EQ(CellColour(game, cell), onLine ? *wxGREEN : light) << "cell " << cell;
+        EXPECT_FALSE(CellButton(game, cell)->IsEnabled()) << "cell " << cell;
+    }
+    EXPECT_EQ(ScoreLine(game), xWon ? Score(1, 0, 0) : Score(0, 1, 0));
+    EXPECT_EQ(PlayerLine(game), xWon ? " Current: Player 1 (X)  " : " Current: Player 2 (O)  ");
+}
+
+// The last mark wins; a mark completing two lines at once names the first
+// line in the order rows, columns, diagonals.
+INSTANTIATE_TEST_SUITE_P(
+    EveryLine, TwoPlayerWin,
+    ::testing::Values(Win{ "03142", H_1, "012", &xWins }, Win{ "30415", H_2, "345", &xWins },
+                      Win{ "60718", H_3, "678", &xWins }, Win{ "01326", V_1, "036", &xWins },
+                      Win{ "10427", V_2, "147", &xWins }, Win{ "21548", V_3, "258", &xWins },
+                      Win{ "01428", D_1, "048", &xWins }, Win{ "20416", D_2, "246", &xWins },
+                      Win{ "031485", H_2, "345", &oWins }, Win{ "142537680", H_1, "012", &xWins },
+                      Win{ "205163748", H_3, "678", &xWins }),
+    [](const ::testing::TestParamInfo<Win>& info) { return std::string("game_") + info.param.game; });
+
+TEST_F(GameTest, FullBoardWithoutALineIsADraw)
+{
+    ClickNewGame();
+    Play("01243576");
+    wxTEST_DIALOG(Click(8), ExpectMessage(draw));
+    EXPECT_EQ(game->scoreTies, 1);
+    EXPECT_EQ(ScoreLine(game), Score(0, 0, 1));
+    EXPECT_EQ(PlayerLine(game), " Current: Player 1 (X)  ");
+    for (int cell = 0; cell < 9; cell++)
+    {
+        EXPECT_EQ(CellColour(game, cell), light);
+        EXPECT_FALSE(CellButton(game, cell)->IsEnabled());
+    }
+}
+
+TEST_F(GameTest, NinthMarkThatWinsIsNotADraw)
+{
+    ClickNewGame();
+    Play("14253768");
+    wxTEST_DIALOG(Click(0), ExpectMessage(xWins));
+    EXPECT_EQ(ScoreLine(game), Score(1, 0, 0));
+    EXPECT_EQ(game->scoreTies, 0);
+}
+
+TEST_F(GameTest, ClickOnAMarkedCellChangesNothing)
+{
+    ClickNewGame();
+    Play("04");
+    const std::string labels = Labels(game);
+    const wxString playerLine = PlayerLine(game);
+    for (int cell : { 0, 4 })
+    {
+        Click(cell);
+        EXPECT_EQ(Labels(game), labels);
+        EXPECT_EQ(BoardArray(game), "X000O0000");
+        EXPECT_EQ(Grid(game), "X   O    ");
+        EXPECT_EQ(game->who, 'X');
+        EXPECT_EQ(PlayerLine(game), playerLine);
+        EXPECT_EQ(game->moves, 0);
+    }
+}
+
+TEST_F(GameTest, ScoreAddsUpOverGamesAndNewGameKeepsIt)
+{
+    ClickNewGame();
+    wxTEST_DIALOG(Play("03142"), ExpectMessage(xWins));
+    ChooseMenu(ID_MNG);
+    EXPECT_EQ(ScoreLine(game), Score(1, 0, 0));
+    EXPECT_EQ(PlayerLine(game), " Current: Player 1 (X) ");
+    wxTEST_DIALOG(Play("012435768"), ExpectMessage(draw));
+    ClickNewGame();
+    wxTEST_DIALOG(Play("031485"), ExpectMessage(oWins));
+    EXPECT_EQ(ScoreLine(game), Score(1, 1, 1));
+    ClickNewGame();
+    EXPECT_EQ(ScoreLine(game), Score(1, 1, 1));
+    EXPECT_EQ(game->scoreX, 1);
+    EXPECT_EQ(game->scoreO, 1);
+    EXPECT_EQ(game->scoreTies, 1);
+}
+
+TEST_F(GameTest, NewGameAfterAWinClearsTheBoard)
+{
+    ClickNewGame();
+    wxTEST_DIALOG(Play("03142"), ExpectMessage(xWins));
+    ClickNewGame();
+    EXPECT_EQ(Labels(game), ".........");
+    EXPECT_EQ(BoardArray(game), "000000000");
+    EXPECT_EQ(Grid(game), "         ");
+    for (int cell = 0; cell < 9; cell++)
+    {
+        EXPECT_EQ(CellColour(game, cell), light);
+        EXPECT_TRUE(CellButton(game, cell)->IsEnabled());
+    }
+    EXPECT_EQ(game->who, 'X');
+    EXPECT_FALSE(game->cCo->GetValue());
+}
+
+// The check box zeroes the score and starts afresh, whatever the game was doing.
+TEST_F(GameTest, CheckBoxStartsAFreshGameAtAnyTime)
+{
+    // Idle before the first game, in the middle of one, and after X has won.
+    for (const std::string before : { "", "01", "03142" })
+    {
+        SCOPED_TRACE(before);
+        if (!before.empty())
+            ClickNewGame();
+        if (before == "03142")
+        {
+            wxTEST_DIALOG(Play(before), ExpectMessage(xWins));
+        }
+        else
+        {
+            Play(before);
+        }
+
+        SetComputer(true);
+        EXPECT_TRUE(game->ComputerOpponent);
+        EXPECT_EQ(ScoreLine(game), Score(0, 0, 0, true));
+        EXPECT_EQ(Labels(game), ".........");
+        EXPECT_EQ(BoardArray(game), "000000000");
+        EXPECT_EQ(PlayerLine(game), " Current: Player 1 (X) ");
+        EXPECT_TRUE(game->b00->IsEnabled());
+        EXPECT_EQ(CellColour(game, 4), light);
+
+        SetComputer(false);
+        EXPECT_FALSE(game->ComputerOpponent);
+        EXPECT_EQ(ScoreLine(game), Score(0, 0, 0));
+        EXPECT_EQ(Labels(game), ".........");
+    }
+}
+
+TEST_F(GameTest, CheckBoxBeforeTheFirstGameEnablesTheBoard)
+{
+    SetComputer(true);
+    for (int cell = 0; cell < 9; cell++)
+        EXPECT_TRUE(CellButton(game, cell)->IsEnabled());
+    EXPECT_EQ(game->moves, 0);
+    EXPECT_FALSE(game->hasAnyWon);
+}
