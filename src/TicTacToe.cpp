@@ -165,11 +165,14 @@ int FindPattern(const char board[9], char letter)
 void PauseForReply(int milliseconds)
 {
     const wxStopWatch watch;
-    while (watch.Time() < milliseconds)
+    while (milliseconds > 0)
     {
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
             loop->YieldFor(wxEVT_CATEGORY_UI);
-        wxMilliSleep(std::min(5L, milliseconds - watch.Time()));
+        const long left = milliseconds - watch.Time();
+        if (left <= 0)
+            break;
+        wxMilliSleep(std::min(5L, left));
     }
 }
 

@@ -5,6 +5,11 @@
 
 #include <wx/uiaction.h>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <thread>
+
 namespace
 {
 
@@ -24,6 +29,44 @@ void RealClick(wxWindow* window)
     Flush(100);
 }
 
+// Pixels of screen areas, read from the X server over a connection of our
+// own, so that they can be taken from another thread while the game is busy.
+using Pixels = std::vector<unsigned long>;
+
+std::vector<Pixels> Grab(const std::vector<wxRect>& areas)
+{
+    Display* display = XOpenDisplay(nullptr);
+    std::vector<Pixels> grabs;
+    for (const wxRect& area : areas)
+    {
+        XImage* image = XGetImage(display, DefaultRootWindow(display), area.x, area.y,
+                                  area.width, area.height, AllPlanes, ZPixmap);
+        Pixels pixels;
+        for (int y = 0; y < area.height; y++)
+            for (int x = 0; x < area.width; x++)
+                pixels.push_back(XGetPixel(image, x, y) & 0xffffff);
+        XDestroyImage(image);
+        grabs.push_back(pixels);
+    }
+    XCloseDisplay(display);
+    return grabs;
+}
+
+// Pixels of a mark's dark ink.
+int DarkPixels(const Pixels& pixels)
+{
+    return std::count_if(pixels.begin(), pixels.end(), [](unsigned long rgb) {
+        return ((rgb >> 16) & 0xff) + ((rgb >> 8) & 0xff) + (rgb & 0xff) < 3 * 100;
+    });
+}
+
+// The middle of a cell, away from its border and focus ring.
+wxRect Inside(wxWindow* window)
+{
+    wxRect area = window->GetScreenRect();
+    return area.Deflate(area.width / 4, area.height / 4);
+}
+
 } // namespace
 
 TEST_F(GameTest, DisabledBoardIgnoresARealClick)
@@ -40,3 +83,66 @@ TEST_F(GameTest, DisabledBoardIgnoresARealClick)
     EXPECT_EQ(BoardArray(game), "0000X0000");
 }
 
+
+class PauseOnScreen : public GameTest, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    void StartRightAfter(const std::string& prelude)
+    {
+        if (prelude == "check box")
+        {
+            game->cCo->SetValue(true);
+            wxCommandEvent event(wxEVT_COMMAND_CHECKBOX_CLICKED, ID_CCO);
+            event.SetEventObject(game->cCo);
+            game->cCo->ProcessWindowEvent(event);
+        }
+        else if (prelude == "New Game")
+        {
+            game->ComputerOpponent = true;
+            ClickNewGame();
+        }
+    }
+};
+
+// During the computer's pause the screen already shows X's mark and the
+// computer's player line, and no O yet, even when the click comes right after
+// the board was redrawn by New Game or by the check box.
+TEST_P(PauseOnScreen, ShowsTheHumansMarkBeforeTheReply)
+{
+    WaitUntilOnScreen(game);
+    const std::vector<wxRect> areas = { Inside(game->b00), Inside(game->b11),
+                                        game->player->GetScreenRect() };
+    StartRightAfter(GetParam());
+    game->replyPause = 300;
+
+    std::vector<Pixels> duringPause;
+    std::thread grabber([&] {
+        wxMilliSleep(200);
+        duringPause = Grab(areas);
+    });
+    wxStopWatch watch;
+    Click(0);
+    const long replyTime = watch.Time();
+    grabber.join();
+    ASSERT_GE(replyTime, 300);
+    EXPECT_EQ(Labels(game), "X...O....");
+
+    EXPECT_GT(DarkPixels(duringPause[0]), 20) << "X was not on screen during the pause";
+    EXPECT_EQ(DarkPixels(duringPause[1]), 0) << "O was on screen before the pause ended";
+
+    // The player line looked as it does when it names the computer.
+    Flush(200);
+    const Pixels xLine = Grab(areas)[2];
+    game->player->Clear();
+    game->player->WriteText(" Current: Player 2 (O) (Computer) ");
+    Flush(200);
+    const Pixels computerLine = Grab(areas)[2];
+    EXPECT_NE(xLine, computerLine);
+    EXPECT_EQ(duringPause[2], computerLine) << "the player line did not name the computer";
+}
+
+INSTANTIATE_TEST_SUITE_P(RightAfter, PauseOnScreen,
+                         ::testing::Values("check box", "New Game"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "New Game" ? "NewGame" : "CheckBox";
+                         });
