@@ -7,12 +7,19 @@
 namespace
 {
 
+// GTK takes in a font given to an existing text only once the dialog is on
+// screen, too late for fitting the dialog to its texts. So each text is
+// created empty with its font and colour already stored (the static text's
+// own SetFont would measure a text that does not exist yet), and gets its
+// words once GTK has taken the font in.
 wxStaticText* AddText(wxWindow* parent, const wxString& text, const wxSize& size,
                       const wxFont& font, const wxColour& colour)
 {
-    wxStaticText* label = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, size);
-    label->SetFont(font);
+    wxStaticText* label = new wxStaticText;
+    label->wxControl::SetFont(font);
     label->SetForegroundColour(colour);
+    label->Create(parent, wxID_ANY, "", wxDefaultPosition, size);
+    label->SetLabel(text);
     return label;
 }
 

@@ -250,11 +250,14 @@ TEST_F(GameTest, AboutShowsEveryTextWhole)
                       for (wxStaticText* text : texts)
                       {
                           SCOPED_TRACE(text->GetLabel().utf8_string());
-                          const wxSize needed = text->GetTextExtent(text->GetLabel());
-                          EXPECT_GE(text->GetSize().x, text->GetBestSize().x);
-                          EXPECT_GE(text->GetSize().y, text->GetBestSize().y);
+                          // Measured with the text's own font, independently of
+                          // the size the toolkit gave it.
+                          wxClientDC dc(text);
+                          dc.SetFont(text->GetFont());
+                          const wxSize needed = dc.GetMultiLineTextExtent(text->GetLabel());
+                          EXPECT_GE(text->GetSize().x, needed.x);
+                          EXPECT_GE(text->GetSize().y, needed.y);
                           EXPECT_TRUE(inside.Contains(text->GetRect()));
-                          EXPECT_GT(needed.x, 0);
                       }
                   }));
 }

@@ -12,7 +12,7 @@ pid=$!
 # search fail; so it is repeated.
 found=false
 for _ in $(seq 100); do
-    if xdotool search --onlyvisible --pid "$pid" --name '^Tic Tac Toe$' >/dev/null 2>&1; then
+    if xdotool search --all --onlyvisible --pid "$pid" --name '^Tic Tac Toe$' >/dev/null 2>&1; then
         found=true
         break
     fi
