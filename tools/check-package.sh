@@ -79,9 +79,15 @@ grep -q "<release version=\"$version\"" "$work/root/usr/share/metainfo/$id.metai
 # ---- cmake --install, staged and direct ----
 
 # A staged install writes nothing outside its prefix and leaves the caches
-# alone, for a package manager to refresh.
-DESTDIR="$work/staged" cmake --install "$build" --prefix /opt/tictactoe >/dev/null
-check_tree "staged install" "$work/staged" opt/tictactoe
+# alone, for a package manager to refresh: neither the staged tree nor the
+# live prefix (whose cache folders are made ready here) may get one.
+live="$work/live"
+mkdir -p "$live/share/icons/hicolor" "$live/share/applications"
+DESTDIR="$work/staged" cmake --install "$build" --prefix "$live" >/dev/null
+check_tree "staged install" "$work/staged" "${live#/}"
+if [ -n "$(find "$live" -type f)" ]; then
+    fail "the staged install wrote into the live prefix: $(find "$live" -type f)"
+fi
 
 # A direct install refreshes the icon cache and the desktop database.
 caches=()
