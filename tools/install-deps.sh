@@ -9,6 +9,9 @@ if [ "${1:-}" = test ]; then
     # Checks of the desktop files, the Windows resources and the Debian package.
     packages+=(desktop-file-utils appstream binutils-mingw-w64-x86-64 x11-utils dpkg-dev file)
 fi
+if [ "${1:-}" = screenshot ]; then
+    packages+=(xvfb xauth xdotool openbox imagemagick)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
