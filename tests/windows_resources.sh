@@ -10,7 +10,6 @@ windres=x86_64-w64-mingw32-windres
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cd "$(dirname "$rc_file")"
 "$windres" --preprocessor=cpp --preprocessor-arg=-DRC_INVOKED \
     --preprocessor-arg=-DTICTACTOE_RC_WITHOUT_TOOLKIT \
     --input "$rc_file" --output-format=coff --output "$work/resources.o"
