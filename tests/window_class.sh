@@ -17,7 +17,7 @@ pid=$!
 trap 'kill "$pid" 2>/dev/null' EXIT
 window=
 for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid "$pid" --name '^Tic Tac Toe$' 2>/dev/null | head -n 1)
+    window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Tic Tac Toe$' 2>/dev/null | head -n 1)
     [ -n "$window" ] && break
     sleep 0.1
 done

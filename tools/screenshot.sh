@@ -30,7 +30,7 @@ game=$!
 
 window=
 for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid "$game" --name '^Tic Tac Toe$' 2>/dev/null | head -n 1 || true)
+    window=$(xdotool search --all --onlyvisible --pid "$game" --name '^Tic Tac Toe$' 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     sleep 0.1
 done
