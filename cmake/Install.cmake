@@ -88,6 +88,9 @@ if(TICTACTOE_TESTS)
     add_test(NAME DesktopEntryMatchesTheWindowClass
         COMMAND ${PROJECT_SOURCE_DIR}/tests/window_class.sh $<TARGET_FILE:tictactoe>
             ${TICTACTOE_DATA_DIR}/${TICTACTOE_APP_ID}.desktop)
+    add_test(NAME IconHasEverySize
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/icons.sh ${TICTACTOE_DATA_DIR}/icons/hicolor
+            ${TICTACTOE_APP_ID})
     add_test(NAME WindowsResourcesCompile
         COMMAND ${PROJECT_SOURCE_DIR}/tests/windows_resources.sh
             ${TICTACTOE_GENERATED_DIR}/tictactoe.rc)

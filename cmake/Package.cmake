@@ -6,9 +6,10 @@ set(CPACK_PACKAGE_VENDOR "The Tic Tac Toe developers")
 set(CPACK_PACKAGE_CONTACT "The Tic Tac Toe developers <tictactoe@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
-    "A desktop game of tic-tac-toe for one or two people. Two people can share \
-one screen, X always moving first, or one person plays X against the computer. \
-The window keeps the score of wins and ties and paints a winning line green.")
+    "A desktop game of tic-tac-toe for one or two people. Two people can share\n\
+one screen, X always moving first, or one person plays X against the\n\
+computer. The window keeps the score of wins and ties and paints a winning\n\
+line green.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_HOMEPAGE_URL "${TICTACTOE_HOMEPAGE}")
 set(CPACK_STRIP_FILES ON)
