@@ -47,6 +47,11 @@ AboutDialog::AboutDialog(const wxString& title)
     wxStaticText* linkText = AddText(this, TICTACTOE_HOMEPAGE "\n" TICTACTOE_PROFILE_PAGE,
                                      twoLines, SwissFont(12), wxColour(13, 132, 143));
 
+    // The texts' fixed colours are chosen for a light background, which a
+    // dark desktop theme would not give them.
+    if (wxSystemSettings::GetAppearance().IsDark())
+        SetBackgroundColour(wxColour(240, 240, 240));
+
     sizer->Add(titleText, 0, wxALL | wxALIGN_CENTER, 10);
     sizer->Add(authorText, 0, wxALL | wxALIGN_CENTER, 10);
     sizer->Add(descText, 0, wxALL, 10);

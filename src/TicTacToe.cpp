@@ -31,6 +31,21 @@ const int lineCells[8][3] = {
 
 const char emptyCell = '0';
 
+// A dark desktop theme turns the controls' own text light, while the window
+// keeps painting its light colours behind some of them. Those controls get
+// dark text again, and the two lines a light field, so that their fixed text
+// colours stand on the light ground they were chosen for.
+void KeepTextReadableOnDarkThemes(TicTacToe* game)
+{
+    if (!wxSystemSettings::GetAppearance().IsDark())
+        return;
+    game->cCo->SetForegroundColour(*wxBLACK);
+    for (wxButton* TicTacToe::*cell : cellButtons)
+        (game->*cell)->SetForegroundColour(*wxBLACK);
+    game->score->SetBackgroundColour(*wxWHITE);
+    game->player->SetBackgroundColour(*wxWHITE);
+}
+
 const wxString startLine = " Current: Player 1 (X) ";
 
 // ---- computer opponent data ----
@@ -260,6 +275,7 @@ TicTacToe::TicTacToe(const wxString& title)
     bNew->SetFont(dbf);
     for (wxButton* TicTacToe::*cell : cellButtons)
         (this->*cell)->SetFont(df);
+    KeepTextReadableOnDarkThemes(this);
 
     sizer->Add(titleTextPart1, 0, wxALL, 10);
     sizer->Add(titleText, 0, wxALL | wxALIGN_CENTER, 10);
