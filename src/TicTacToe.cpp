@@ -312,6 +312,9 @@ TicTacToe::TicTacToe(const wxString& title)
     Reset();
     DarkenButtons(true);
     EnableButtons(false);
+    // Keyboard play starts where a game starts, rather than in a read-only
+    // line that would show a caret.
+    bNew->SetFocus();
 }
 
 // ---- event handlers ----
