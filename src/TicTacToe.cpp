@@ -312,6 +312,9 @@ TicTacToe::TicTacToe(const wxString& title)
     Reset();
     DarkenButtons(true);
     EnableButtons(false);
+    // Tab follows the screen, where the score line stands above the player
+    // line that was created before it.
+    score->MoveBeforeInTabOrder(player);
     // Keyboard play starts where a game starts, rather than in a read-only
     // line that would show a caret.
     bNew->SetFocus();
