@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ make libwxgtk3.2-dev)
 if [ "${1:-}" = test ]; then
-    packages+=(libgtest-dev xvfb xauth xdotool libx11-dev)
+    packages+=(libgtest-dev xvfb xauth xdotool libx11-dev openbox)
     # Checks of the desktop files, the Windows resources and the Debian package.
     packages+=(desktop-file-utils appstream binutils-mingw-w64-x86-64 x11-utils dpkg-dev file)
 fi

@@ -1,0 +1,147 @@
+// The game played from the keyboard alone, with real key presses, on a display
+// whose window manager makes the game window active as a desktop would.
+
+#include "GameTest.h"
+#include "XDisplay.h"
+
+#include <wx/uiaction.h>
+
+namespace
+{
+
+wxWindow* Focus()
+{
+    return wxWindow::FindFocus();
+}
+
+std::string Describe(wxWindow* window)
+{
+    if (!window)
+        return "nothing";
+    return wxString::Format("window %d \"%s\"", window->GetId(), window->GetLabel()).utf8_string();
+}
+
+class KeyboardTest : public GameTest
+{
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        ASSERT_TRUE(WaitFor([this] { return game->IsActive(); }, 5000))
+            << "the window manager did not make the window active";
+        game->Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
+            menuOpened = true;
+            event.Skip();
+        });
+    }
+
+    // Presses a key as the keyboard would and waits until its effect is seen.
+    void Press(int key, int modifiers, const std::function<bool()>& effect, const char* what)
+    {
+        keys.Char(key, modifiers);
+        EXPECT_TRUE(WaitFor(effect)) << what << "; the focus is on " << Describe(Focus());
+    }
+
+    void Tab(wxWindow* next)
+    {
+        Press(WXK_TAB, wxMOD_NONE, [next] { return Focus() == next; }, "Tab");
+    }
+
+    // Tab until the cell has the focus, then Space or Enter marks it.
+    void Mark(int cell, int key)
+    {
+        while (Focus() != CellButton(game, cell) && !HasFailure())
+            Tab(Focus() == game->bNew ? game->b00 : Next(Focus()));
+        const std::string before = Labels(game);
+        Press(key, wxMOD_NONE, [=] { return Labels(game) != before; }, "marking a cell");
+    }
+
+    wxWindow* Next(wxWindow* cell)
+    {
+        for (int i = 0; i < 8; i++)
+        {
+            if (CellButton(game, i) == cell)
+                return CellButton(game, i + 1);
+        }
+        return game->score;
+    }
+
+    // Alt+G, then the item's mnemonic; whenChosen tells when the item has run.
+    void ChooseFromMenu(char mnemonic, const std::function<bool()>& whenChosen)
+    {
+        menuOpened = false;
+        // The mnemonic reaches the menu only once the open menu has taken
+        // the keyboard.
+        Press('G', wxMOD_ALT, [this] { return menuOpened && KeyboardIsGrabbed(); },
+              "Alt+G opening the Game menu");
+        Press(mnemonic, wxMOD_NONE, whenChosen, "a mnemonic choosing a menu item");
+    }
+
+    wxUIActionSimulator keys;
+    bool menuOpened = false;
+};
+
+} // namespace
+
+TEST_F(KeyboardTest, WindowOpensWithTheFocusOnNewGame)
+{
+    EXPECT_EQ(Focus(), game->bNew) << "the focus is on " << Describe(Focus());
+}
+
+// Tab visits the controls in the order they stand on screen, top to bottom and
+// left to right, and passes over the board while it is disabled.
+TEST_F(KeyboardTest, TabFollowsTheScreenAndSkipsADisabledBoard)
+{
+    const std::vector<wxWindow*> idle = { game->score, game->player, game->cCo, game->bNew };
+    std::vector<wxWindow*> playing = { game->score, game->player, game->cCo, game->bNew };
+    for (int cell = 0; cell < 9; cell++)
+        playing.push_back(CellButton(game, cell));
+
+    for (size_t i = 1; i < playing.size(); i++)
+    {
+        const wxRect above = playing[i - 1]->GetScreenRect();
+        const wxRect below = playing[i]->GetScreenRect();
+        EXPECT_TRUE(below.y > above.y || (below.y == above.y && below.x > above.x))
+            << Describe(playing[i]) << " stands before " << Describe(playing[i - 1]);
+    }
+
+    for (wxWindow* next : idle)
+        Tab(next);
+    Press(WXK_SPACE, wxMOD_NONE, [this] { return game->b00->IsEnabled(); }, "Space on New Game");
+    for (size_t i = 4; i < playing.size(); i++)
+        Tab(playing[i]);
+    for (wxWindow* next : playing)
+        Tab(next);
+}
+
+// Two people share the keyboard: New Game from the menu, the marks with Space
+// and Enter, X wins on the diagonal 0, 4, 8 against O on 1 and 5.
+TEST_F(KeyboardTest, WholeGameWithoutAMouse)
+{
+    ChooseFromMenu('n', [this] { return game->b00->IsEnabled(); });
+    Mark(0, WXK_SPACE);
+    Mark(1, WXK_RETURN);
+    Mark(4, WXK_SPACE);
+    Mark(5, WXK_RETURN);
+    wxTEST_DIALOG(Mark(8, WXK_SPACE), ExpectMessage("Congratulations, Player 1 (X) has won!"));
+    EXPECT_EQ(Labels(game), "XO..XO..X");
+    EXPECT_EQ(CellColour(game, 4), *wxGREEN);
+    EXPECT_FALSE(game->b22->IsEnabled());
+
+    // The focus is left on a cell that is now disabled; Tab still moves on.
+    Press(WXK_TAB, wxMOD_NONE, [] { return Focus() && Focus()->IsEnabled(); },
+          "Tab away from the disabled board");
+
+    bool aboutShown = false;
+    wxTEST_DIALOG(ChooseFromMenu('a', [&] { return aboutShown; }),
+                  wxExpectModal<AboutDialog>([&](AboutDialog*) { aboutShown = true; }));
+
+    ChooseFromMenu('n', [this] { return Labels(game) == "........."; });
+    EXPECT_TRUE(game->b22->IsEnabled());
+    EXPECT_EQ(game->scoreX, 1);
+
+    // Exit closes the window, which is then deleted while the test waits.
+    ChooseFromMenu('x', [this] { return !wxTopLevelWindows.Find(game); });
+    if (!wxTopLevelWindows.Find(game))
+        game = nullptr;
+}
