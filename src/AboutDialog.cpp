@@ -48,9 +48,10 @@ AboutDialog::AboutDialog(const wxString& title)
                                      twoLines, SwissFont(12), wxColour(13, 132, 143));
 
     // The texts' fixed colours are chosen for a light background, which a
-    // dark desktop theme would not give them.
+    // dark desktop theme would not give them; white gives them the most
+    // contrast they can have.
     if (wxSystemSettings::GetAppearance().IsDark())
-        SetBackgroundColour(wxColour(240, 240, 240));
+        SetBackgroundColour(*wxWHITE);
 
     sizer->Add(titleText, 0, wxALL | wxALIGN_CENTER, 10);
     sizer->Add(authorText, 0, wxALL | wxALIGN_CENTER, 10);
