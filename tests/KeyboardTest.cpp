@@ -6,6 +6,8 @@
 
 #include <wx/uiaction.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -47,23 +49,26 @@ protected:
         Press(WXK_TAB, wxMOD_NONE, [next] { return Focus() == next; }, "Tab");
     }
 
-    // Tab until the cell has the focus, then Space or Enter marks it.
-    void Mark(int cell, int key)
+    // The controls in the order they stand on screen, the board last.
+    std::vector<wxWindow*> ScreenOrder()
     {
-        while (Focus() != CellButton(game, cell) && !HasFailure())
-            Tab(Focus() == game->bNew ? game->b00 : Next(Focus()));
-        const std::string before = Labels(game);
-        Press(key, wxMOD_NONE, [=] { return Labels(game) != before; }, "marking a cell");
+        std::vector<wxWindow*> order = { game->score, game->player, game->cCo, game->bNew };
+        for (int cell = 0; cell < 9; cell++)
+            order.push_back(CellButton(game, cell));
+        return order;
     }
 
-    wxWindow* Next(wxWindow* cell)
+    // Tab on to the cell, then Space or Enter marks it.
+    void Mark(int cell, int key)
     {
-        for (int i = 0; i < 8; i++)
+        const std::vector<wxWindow*> order = ScreenOrder();
+        while (Focus() != CellButton(game, cell) && !HasFailure())
         {
-            if (CellButton(game, i) == cell)
-                return CellButton(game, i + 1);
+            auto at = std::find(order.begin(), order.end(), Focus());
+            Tab(at == order.end() || at + 1 == order.end() ? order.front() : *(at + 1));
         }
-        return game->score;
+        const std::string before = Labels(game);
+        Press(key, wxMOD_NONE, [=] { return Labels(game) != before; }, "marking a cell");
     }
 
     // Alt+G, then the item's mnemonic; whenChosen tells when the item has run.
@@ -93,10 +98,7 @@ TEST_F(KeyboardTest, WindowOpensWithTheFocusOnNewGame)
 TEST_F(KeyboardTest, TabFollowsTheScreenAndSkipsADisabledBoard)
 {
     const std::vector<wxWindow*> idle = { game->score, game->player, game->cCo, game->bNew };
-    std::vector<wxWindow*> playing = { game->score, game->player, game->cCo, game->bNew };
-    for (int cell = 0; cell < 9; cell++)
-        playing.push_back(CellButton(game, cell));
-
+    const std::vector<wxWindow*> playing = ScreenOrder();
     for (size_t i = 1; i < playing.size(); i++)
     {
         const wxRect above = playing[i - 1]->GetScreenRect();
