@@ -5,8 +5,7 @@
 
 #include <wx/uiaction.h>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "XDisplay.h"
 
 #include <thread>
 
@@ -29,35 +28,36 @@ void RealClick(wxWindow* window)
     Flush(100);
 }
 
-// Pixels of screen areas, read from the X server over a connection of our
-// own, so that they can be taken from another thread while the game is busy.
-using Pixels = std::vector<unsigned long>;
-
-std::vector<Pixels> Grab(const std::vector<wxRect>& areas)
+// Screen areas as the X server shows them. The server answers even while the
+// game is busy in its pause, and the connection is the test's own, so this
+// may run on another thread meanwhile.
+std::vector<wxImage> Grab(const std::vector<wxRect>& areas)
 {
-    Display* display = XOpenDisplay(nullptr);
-    std::vector<Pixels> grabs;
+    std::vector<wxImage> grabs;
     for (const wxRect& area : areas)
-    {
-        XImage* image = XGetImage(display, DefaultRootWindow(display), area.x, area.y,
-                                  area.width, area.height, AllPlanes, ZPixmap);
-        Pixels pixels;
-        for (int y = 0; y < area.height; y++)
-            for (int x = 0; x < area.width; x++)
-                pixels.push_back(XGetPixel(image, x, y) & 0xffffff);
-        XDestroyImage(image);
-        grabs.push_back(pixels);
-    }
-    XCloseDisplay(display);
+        grabs.push_back(GrabScreen(area));
     return grabs;
 }
 
-// Pixels of a mark's dark ink.
-int DarkPixels(const Pixels& pixels)
+bool SamePixels(const wxImage& a, const wxImage& b)
 {
-    return std::count_if(pixels.begin(), pixels.end(), [](unsigned long rgb) {
-        return ((rgb >> 16) & 0xff) + ((rgb >> 8) & 0xff) + (rgb & 0xff) < 3 * 100;
-    });
+    return a.GetSize() == b.GetSize()
+           && std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+}
+
+// Pixels of a mark's dark ink.
+int DarkPixels(const wxImage& image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.GetHeight(); y++)
+    {
+        for (int x = 0; x < image.GetWidth(); x++)
+        {
+            if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 100)
+                dark++;
+        }
+    }
+    return dark;
 }
 
 // The middle of a cell, away from its border and focus ring.
@@ -115,7 +115,7 @@ TEST_P(PauseOnScreen, ShowsTheHumansMarkBeforeTheReply)
     StartRightAfter(GetParam());
     game->replyPause = 300;
 
-    std::vector<Pixels> duringPause;
+    std::vector<wxImage> duringPause;
     std::thread grabber([&] {
         wxMilliSleep(200);
         duringPause = Grab(areas);
@@ -132,13 +132,14 @@ TEST_P(PauseOnScreen, ShowsTheHumansMarkBeforeTheReply)
 
     // The player line looked as it does when it names the computer.
     Flush(200);
-    const Pixels xLine = Grab(areas)[2];
+    const wxImage xLine = Grab(areas)[2];
     game->player->Clear();
     game->player->WriteText(" Current: Player 2 (O) (Computer) ");
     Flush(200);
-    const Pixels computerLine = Grab(areas)[2];
-    EXPECT_NE(xLine, computerLine);
-    EXPECT_EQ(duringPause[2], computerLine) << "the player line did not name the computer";
+    const wxImage computerLine = Grab(areas)[2];
+    EXPECT_FALSE(SamePixels(xLine, computerLine));
+    EXPECT_TRUE(SamePixels(duringPause[2], computerLine))
+        << "the player line did not name the computer";
 }
 
 INSTANTIATE_TEST_SUITE_P(RightAfter, PauseOnScreen,
