@@ -1,0 +1,449 @@
+"""A private desktop for driving the real game from outside.
+
+Desktop starts a virtual X display, a window manager and a session bus, and
+gives this process the same display and bus, so that it can send real input
+(XTEST), read pixels and window properties (Xlib) and read the widget tree
+(AT-SPI). Game starts the built program on that desktop and plays it only
+through the screen.
+"""
+
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import tempfile
+import time
+import zlib
+
+DEFAULT_WAIT = 10.0
+
+# Colours of the board buttons, as (red, green, blue).
+DARK = (150, 150, 150)
+LIGHT = (230, 230, 230)
+GREEN = (0, 255, 0)
+
+
+def wait_until(condition, timeout=DEFAULT_WAIT, what="condition"):
+    """Polls condition until it returns something true, and returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out after %.1f s waiting for %s" % (timeout, what))
+        time.sleep(0.02)
+
+
+class Desktop:
+    """Xvfb, openbox and a D-Bus session bus, private to this process."""
+
+    def __init__(self):
+        self.home = tempfile.mkdtemp(prefix="tictactoe-e2e-")
+        os.chmod(self.home, 0o700)
+        self.processes = []
+        self.bus_pid = None
+        try:
+            self._start()
+        except BaseException:
+            self.stop()
+            raise
+
+    def _start(self):
+        read_end, write_end = os.pipe()
+        self.processes.append(subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise RuntimeError("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+
+        env = dict(os.environ)
+        # The test command may switch accessibility off for the other tests.
+        env.pop("NO_AT_BRIDGE", None)
+        env.update(DISPLAY=":" + number.decode().strip(), HOME=self.home,
+                   XDG_RUNTIME_DIR=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                   GDK_BACKEND="x11", GTK_THEME="Adwaita", GTK_A11Y="atspi")
+        bus = subprocess.run(
+            ["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
+            env=env, check=True, capture_output=True, text=True).stdout.split()
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus[0]
+        self.bus_pid = int(bus[1])
+        # No animations, so that pixels are final as soon as a widget is drawn.
+        settings = os.path.join(self.home, ".config", "gtk-3.0")
+        os.makedirs(settings)
+        with open(os.path.join(settings, "settings.ini"), "w") as f:
+            f.write("[Settings]\ngtk-enable-animations=false\n")
+        # libatspi and Xlib read these once, when they first connect.
+        os.environ.update(env)
+        self.env = env
+
+        from Xlib import display
+        self.x = display.Display(env["DISPLAY"])
+        self.root = self.x.screen().root
+        self.processes.append(subprocess.Popen(
+            ["openbox", "--sm-disable"], env=env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_until(lambda: self.root.get_full_property(self.atom("_NET_SUPPORTING_WM_CHECK"), 0),
+                   what="the window manager")
+
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi
+        self.atspi = Atspi
+        # A query sent while the game blocks gets no answer until it is free
+        # again; wait no longer than a test would.
+        Atspi.set_timeout(5000, 15000)
+
+    def stop(self):
+        if getattr(self, "x", None):
+            self.x.close()
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        if self.bus_pid:
+            try:
+                os.kill(self.bus_pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    # ---- X: atoms, properties and windows ----
+
+    def atom(self, name):
+        return self.x.intern_atom(name)
+
+    def text_property(self, window, name):
+        from Xlib.error import XError
+        try:
+            prop = window.get_full_property(self.atom(name), 0)
+        except XError:  # the window went away meanwhile
+            return None
+        if not prop:
+            return None
+        value = prop.value
+        return value.decode("utf-8") if isinstance(value, bytes) else value
+
+    def client_windows(self, pid=None):
+        """The top-level windows the window manager manages, optionally of one process."""
+        from Xlib.error import XError
+        prop = self.root.get_full_property(self.atom("_NET_CLIENT_LIST"), 0)
+        windows = [self.x.create_resource_object("window", w) for w in (prop.value if prop else [])]
+        if pid is None:
+            return windows
+        result = []
+        for window in windows:
+            try:
+                owner = window.get_full_property(self.atom("_NET_WM_PID"), 0)
+            except XError:  # the window went away meanwhile
+                continue
+            if owner and owner.value[0] == pid:
+                result.append(window)
+        return result
+
+    def title(self, window):
+        return self.text_property(window, "_NET_WM_NAME")
+
+    def outer_geometry(self, window):
+        """(x, y, width, height) of the window with the manager's frame around it."""
+        geometry = window.get_geometry()
+        origin = window.translate_coords(self.root, 0, 0)
+        left, right, top, bottom = window.get_full_property(
+            self.atom("_NET_FRAME_EXTENTS"), 0).value
+        return (-origin.x - left, -origin.y - top,
+                geometry.width + left + right, geometry.height + top + bottom), top
+
+    def close_box(self, window):
+        """Centre of the close box that openbox draws at the right of the title bar."""
+        (x, y, width, _), title_height = self.outer_geometry(window)
+        return x + width - title_height // 2 - 1, y + title_height // 2
+
+    def ask_to_close(self, window):
+        """Asks the window manager to close the window, as a task bar would."""
+        from Xlib import X, protocol
+        event = protocol.event.ClientMessage(
+            window=window, client_type=self.atom("_NET_CLOSE_WINDOW"),
+            data=(32, [X.CurrentTime, 2, 0, 0, 0]))
+        self.root.send_event(event, event_mask=X.SubstructureRedirectMask
+                             | X.SubstructureNotifyMask)
+        self.x.sync()
+
+    # ---- real input through XTEST ----
+
+    def click(self, x, y):
+        from Xlib import X
+        from Xlib.ext import xtest
+        xtest.fake_input(self.x, X.MotionNotify, x=int(x), y=int(y))
+        self.x.sync()
+        time.sleep(0.03)  # let the widget see the pointer enter before the press
+        xtest.fake_input(self.x, X.ButtonPress, 1)
+        self.x.sync()
+        time.sleep(0.02)
+        xtest.fake_input(self.x, X.ButtonRelease, 1)
+        self.x.sync()
+
+    def keys(self, *names):
+        """Presses the keys in order, then releases them in reverse: keys("Alt_L", "g")."""
+        from Xlib import X, XK
+        from Xlib.ext import xtest
+        codes = [self.x.keysym_to_keycode(XK.string_to_keysym(n)) for n in names]
+        for code in codes:
+            xtest.fake_input(self.x, X.KeyPress, code)
+            self.x.sync()
+            time.sleep(0.01)
+        for code in reversed(codes):
+            xtest.fake_input(self.x, X.KeyRelease, code)
+            self.x.sync()
+            time.sleep(0.01)
+
+    # ---- the screen ----
+
+    def grab(self, x, y, width, height):
+        """The pixels of a screen rectangle, as rows of (red, green, blue)."""
+        from Xlib import X
+        data = self.root.get_image(int(x), int(y), int(width), int(height),
+                                   X.ZPixmap, 0xFFFFFFFF).data
+        return [[(data[i + 2], data[i + 1], data[i])
+                 for i in range((row * width) * 4, (row + 1) * width * 4, 4)]
+                for row in range(height)]
+
+    def pixel(self, x, y):
+        return self.grab(x, y, 1, 1)[0][0]
+
+    def save_png(self, path, rect=None):
+        """Writes a screenshot of the whole screen (or of rect) as a PNG file."""
+        if rect is None:
+            geometry = self.root.get_geometry()
+            rect = (0, 0, geometry.width, geometry.height)
+        rows = self.grab(*rect)
+        raw = b"".join(b"\0" + bytes(v for p in row for v in p) for row in rows)
+
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body
+                    + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n"
+                    + chunk(b"IHDR", struct.pack(">IIBBBBB", rect[2], rect[3], 8, 2, 0, 0, 0))
+                    + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
+
+    # ---- the widget tree through AT-SPI ----
+
+    def application(self, pid):
+        desktop = self.atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_process_id() == pid:
+
+                return app
+        return None
+
+
+class Game:
+    """The built program, started on a desktop and seen only from outside."""
+
+    TITLE = "Tic Tac Toe"
+
+    def __init__(self, desktop, program, args=()):
+        self.desktop = desktop
+        self.output = tempfile.TemporaryFile()
+        self.errors = tempfile.TemporaryFile()
+        self.process = subprocess.Popen([program, *args], env=desktop.env,
+                                        stdin=subprocess.DEVNULL,
+                                        stdout=self.output, stderr=self.errors)
+        self.pid = self.process.pid
+        try:
+            self._find_controls()
+        except BaseException:
+            self.kill()
+            raise
+
+    def _find_controls(self):
+        desktop = self.desktop
+        self.window = wait_until(self._main_window, what="the game window")
+        self.app = wait_until(lambda: desktop.application(self.pid), what="the game on AT-SPI")
+        self.frame = wait_until(lambda: self._frame(self.TITLE), what="the game frame on AT-SPI")
+        widgets = wait_until(self._widgets, what="the game's controls")
+        (self.score_line, self.player_line, self.check_box, self.new_game,
+         self.cells, self.menu) = widgets
+        wait_until(lambda: self.board_colours() == [DARK] * 9, what="the first paint")
+
+    def _main_window(self):
+        for window in self.desktop.client_windows(self.pid):
+            if self.desktop.title(window) == self.TITLE:
+                return window
+        return None
+
+    def _frame(self, name):
+        for i in range(self.app.get_child_count()):
+            child = self.app.get_child_at_index(i)
+            if child is not None and child.get_name() == name:
+                return child
+        return None
+
+    def _widgets(self):
+        found = {}
+        collect(self.frame, found)
+        texts = sorted(found.get("text", []), key=lambda a: extents(a)[1])
+        buttons = found.get("push button", [])
+        boxes = found.get("check box", [])
+        menus = [m for m in found.get("menu", []) if m.get_name() == "Game"]
+        if len(texts) != 2 or len(buttons) != 10 or len(boxes) != 1 or len(menus) != 1:
+            return None
+        new_game = [b for b in buttons if b.get_name() == "New Game"]
+        cells = sorted((b for b in buttons if b.get_name() != "New Game"),
+                       key=lambda a: (extents(a)[1], extents(a)[0]))
+        if len(new_game) != 1 or len(cells) != 9:
+            return None
+        return texts[0], texts[1], boxes[0], new_game[0], cells, menus[0]
+
+    # ---- reading the game ----
+
+    def labels(self):
+        return "".join(c.get_name() or "." for c in self.cells)
+
+    def player(self):
+        return text_of(self.player_line)
+
+    def score(self):
+        return text_of(self.score_line)
+
+    def ticked(self):
+        return has_state(self.check_box, "checked")
+
+    def enabled_cells(self):
+        return [has_state(c, "enabled") for c in self.cells]
+
+    def view(self):
+        """Everything the player can read off the window, for before-and-after checks."""
+        return (self.labels(), self.player(), self.score(), self.ticked(),
+                self.enabled_cells(), self.board_colours())
+
+    def cell_colour(self, cell):
+        """The colour a few pixels inside each corner of a board button, or None
+        if the corners differ (as while the button is being repainted)."""
+        return corner_colour(self.desktop, extents(self.cells[cell]))
+
+    def board_colours(self):
+        return [self.cell_colour(i) for i in range(9)]
+
+    def windows(self):
+        return [(w, self.desktop.title(w)) for w in self.desktop.client_windows(self.pid)]
+
+    def titles(self):
+        return sorted(title for _, title in self.windows())
+
+    def window_titled(self, title):
+        for window, name in self.windows():
+            if name == title:
+                return window
+        return None
+
+    def message_box(self):
+        """The open end-of-game message as (its text, its OK button), or None."""
+        for i in range(self.app.get_child_count()):
+            child = self.app.get_child_at_index(i)
+            if child is None or child.get_role_name() != "alert":
+                continue
+            found = {}
+            collect(child, found)
+            labels = [text_of(l) for l in found.get("label", []) if text_of(l)]
+            ok = [b for b in found.get("push button", []) if b.get_name() == "OK"]
+            if labels and ok and has_state(child, "showing"):
+                return labels[0], ok[0]
+        return None
+
+    # ---- playing ----
+
+    def click(self, accessible):
+        x, y, width, height = extents(accessible)
+        self.desktop.click(x + width // 2, y + height // 2)
+
+    def click_cell(self, cell):
+        self.click(self.cells[cell])
+
+    def choose(self, item):
+        """Opens the Game menu and chooses an item, both with the pointer."""
+        self.click(self.menu)
+        entry = wait_until(lambda: self._open_item(item), what="the menu item " + item)
+        self.click(entry)
+
+    def _open_item(self, name):
+        for i in range(self.menu.get_child_count()):
+            entry = self.menu.get_child_at_index(i)
+            if entry.get_name() == name and has_state(entry, "showing") \
+                    and extents(entry)[0] >= 0:
+                return entry
+        return None
+
+    def answer_message(self):
+        """Waits for the end-of-game message, clicks its OK button, and returns its text."""
+        text, ok = wait_until(self.message_box, what="the end-of-game message")
+        self.click(ok)
+        wait_until(lambda: self.message_box() is None, what="the message to close")
+        return text
+
+    def wait_exit(self, timeout=DEFAULT_WAIT):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+            raise AssertionError("the game did not end within %.0f s" % timeout)
+
+    def printed(self):
+        """What the program wrote to its standard output and error."""
+        self.output.seek(0)
+        self.errors.seek(0)
+        return self.output.read().decode(errors="replace") + self.errors.read().decode(
+            errors="replace")
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.output.close()
+        self.errors.close()
+
+
+def collect(accessible, found):
+    """Gathers the accessible's descendants by role name."""
+    for i in range(accessible.get_child_count()):
+        child = accessible.get_child_at_index(i)
+        if child is None:
+            continue
+        found.setdefault(child.get_role_name(), []).append(child)
+        collect(child, found)
+
+
+def extents(accessible):
+    from gi.repository import Atspi
+    box = accessible.get_extents(Atspi.CoordType.SCREEN)
+    return box.x, box.y, box.width, box.height
+
+
+def text_of(accessible):
+    from gi.repository import Atspi
+    return Atspi.Text.get_text(accessible, 0, -1)
+
+
+def has_state(accessible, nick):
+    return any(s.value_nick == nick for s in accessible.get_state_set().get_states())
+
+
+def corner_colour(desktop, box, inset=6):
+    x, y, width, height = box
+    corners = {desktop.pixel(px, py)
+               for px in (x + inset, x + width - 1 - inset)
+               for py in (y + inset, y + height - 1 - inset)}
+    return corners.pop() if len(corners) == 1 else None

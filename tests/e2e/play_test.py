@@ -1,0 +1,366 @@
+#!/usr/bin/python3
+"""Plays the built game as a person would, on a private desktop.
+
+Usage: play_test.py PATH-TO-tictactoe [unittest options]
+
+Every game is started as its own process and driven only from outside: real
+pointer clicks and key presses (XTEST) at the positions the accessibility
+tree gives, and the results read back from the screen's pixels, the window
+manager's window titles and the accessibility tree's texts. Screenshots of
+the main moments are written to $E2E_SCREENSHOTS when it is set.
+"""
+
+import os
+import re
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import DARK, GREEN, LIGHT, Desktop, Game, extents, wait_until  # noqa: E402
+
+PROGRAM = None
+desktop = None
+
+MAIN_TITLE = "Tic Tac Toe"
+MESSAGE_TITLE = "TicTacToe"
+ABOUT_TITLE = "About Tic Tac Toe"
+
+START_LINE = " Current: Player 1 (X) "
+X_LINE = " Current: Player 1 (X)  "
+O_LINE = " Current: Player 2 (O)  "
+COMPUTER_LINE = " Current: Player 2 (O) (Computer) "
+FIRST_SCORE = "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0"
+
+# The toolkit (wxGTK 3.2 on GTK 3.24) prints this once at start-up for any
+# frame with a menu bar, when the window manager first reports the size of its
+# decorations; a bare frame of the toolkit with one menu does the same.
+STARTUP_NOISE = re.compile(
+    r"\n?\(tictactoe:\d+\): Gtk-CRITICAL \*\*: [\d:.]+: gtk_distribute_natural_allocation: "
+    r"assertion 'extra_space >= 0' failed\n")
+
+# How long an ending program may take before it counts as hung.
+EXIT_WAIT = 5.0
+
+
+def setUpModule():
+    global desktop
+    desktop = Desktop()
+    # The first GTK program on a new display loads and caches the GL drivers,
+    # which makes it much slower than the rest.
+    Game(desktop, PROGRAM).kill()
+
+
+def tearDownModule():
+    if desktop:
+        desktop.stop()
+
+
+def screenshot(name):
+    folder = os.environ.get("E2E_SCREENSHOTS")
+    if folder:
+        os.makedirs(folder, exist_ok=True)
+        desktop.save_png(os.path.join(folder, name + ".png"))
+
+
+def two_player_score(x, o, ties):
+    return "Score: Player X = %d  ||  Player O  = %d  ||  Ties = %d" % (x, o, ties)
+
+
+def computer_score(x, o, ties):
+    return "Score: Player X = %d  ||  Player O (Computer) = %d  ||  Ties = %d" % (x, o, ties)
+
+
+def board(marks):
+    """Cell labels as a string of nine, '.' for an empty cell, from {cell: mark}."""
+    return "".join(marks.get(cell, ".") for cell in range(9))
+
+
+class GameTestCase(unittest.TestCase):
+    def start(self, *args):
+        game = Game(desktop, PROGRAM, args)
+        self.addCleanup(game.kill)
+        return game
+
+    def new_game(self, game):
+        game.click(game.new_game)
+        wait_until(lambda: game.board_colours() == [LIGHT] * 9, what="a light board")
+
+    def computer_mode(self, game):
+        game.click(game.check_box)
+        wait_until(game.ticked, what="the check box ticked")
+        wait_until(lambda: game.board_colours() == [LIGHT] * 9, what="a light board")
+
+    def play(self, game, cells):
+        """Clicks the cells in turn, each once the one before it shows its mark."""
+        for cell in cells:
+            game.click_cell(cell)
+            wait_until(lambda: game.cells[cell].get_name(), what="a mark on cell %d" % cell)
+
+    def play_against_computer(self, game, cells, replies):
+        """Clicks each cell once the computer has answered the click before."""
+        marks = {}
+        for cell, reply in zip(cells, replies):
+            marks[cell] = "X"
+            if reply is not None:
+                marks[reply] = "O"
+            game.click_cell(cell)
+            expected = board(marks)
+            wait_until(lambda: game.labels() == expected, what="the board " + expected)
+
+    def assert_silent(self, game):
+        printed = STARTUP_NOISE.sub("", game.printed(), count=1)
+        self.assertEqual(printed, "", "the game printed something")
+
+    def assert_ends_cleanly(self, game):
+        self.assertEqual(game.wait_exit(EXIT_WAIT), 0)
+        self.assert_silent(game)
+
+
+class FirstView(GameTestCase):
+    def test_first_view(self):
+        game = self.start()
+        screenshot("first-view")
+        self.assertEqual(game.titles(), [MAIN_TITLE])
+        self.assertEqual(game.labels(), ".........")
+        self.assertEqual(game.board_colours(), [DARK] * 9)
+        self.assertEqual(game.enabled_cells(), [False] * 9)
+        self.assertEqual(game.player(), START_LINE)
+        self.assertEqual(game.score(), FIRST_SCORE)
+        self.assertFalse(game.ticked())
+        self.assertEqual(game.check_box.get_name(), "Against the Computer?")
+        self.assertEqual([game.menu.get_child_at_index(i).get_name()
+                          for i in range(game.menu.get_child_count())],
+                         ["New Game", "About", "", "Exit"])
+
+        # A disabled board really ignores a click.
+        game.click_cell(4)
+        time.sleep(0.2)
+        self.assertEqual(game.labels(), ".........")
+        self.assertEqual(game.board_colours(), [DARK] * 9)
+
+
+class TwoPlayers(GameTestCase):
+    def test_win_paints_the_line_and_is_announced(self):
+        game = self.start()
+        self.new_game(game)
+        self.assertEqual(game.enabled_cells(), [True] * 9)
+        self.play(game, [0, 3, 1])
+        self.assertEqual(game.player(), O_LINE)
+        game.click_cell(4)
+        wait_until(lambda: game.player() == X_LINE, what="X's turn")
+        game.click_cell(2)
+
+        text, _ = wait_until(game.message_box, what="the win message")
+        self.assertEqual(text, "Congratulations, Player 1 (X) has won!")
+        self.assertEqual(game.titles(), sorted([MAIN_TITLE, MESSAGE_TITLE]))
+        wait_until(lambda: game.board_colours() == [GREEN] * 3 + [LIGHT] * 6,
+                   what="the top row green")
+        screenshot("two-player-win")
+        # The score is written only once the message is closed, and the
+        # message blocks the board.
+        self.assertEqual(game.score(), FIRST_SCORE)
+        game.click_cell(8)
+        time.sleep(0.2)
+        self.assertEqual(game.labels(), "XXXOO....")
+
+        game.answer_message()
+        wait_until(lambda: game.score() == two_player_score(1, 0, 0), what="the new score")
+        self.assertEqual(game.titles(), [MAIN_TITLE])
+        self.assertEqual(game.enabled_cells(), [False] * 9)
+        self.assertEqual(game.player(), X_LINE)
+        self.assertEqual(game.board_colours(), [GREEN] * 3 + [LIGHT] * 6)
+
+        # New Game from the menu by pointer keeps the score.
+        game.choose("New Game")
+        wait_until(lambda: game.board_colours() == [LIGHT] * 9, what="a light board")
+        self.assertEqual(game.labels(), ".........")
+        self.assertEqual(game.score(), two_player_score(1, 0, 0))
+
+    def test_draw_after_new_game_by_keyboard(self):
+        game = self.start()
+        desktop.keys("Alt_L", "g")
+        wait_until(lambda: game._open_item("New Game"), what="the menu open")
+        desktop.keys("n")
+        wait_until(lambda: game.board_colours() == [LIGHT] * 9, what="a light board")
+        self.play(game, [0, 1, 2, 4, 3, 5, 7, 6])
+        game.click_cell(8)
+        text, _ = wait_until(game.message_box, what="the draw message")
+        self.assertEqual(text, "Sorry, the game is over as a draw!")
+        screenshot("two-player-draw")
+        self.assertEqual(game.answer_message(), "Sorry, the game is over as a draw!")
+        wait_until(lambda: game.score() == two_player_score(0, 0, 1), what="a tie counted")
+        self.assertEqual(game.labels(), "XOXXOOOXX")
+        self.assertEqual(game.board_colours(), [LIGHT] * 9)
+        self.assertEqual(game.enabled_cells(), [False] * 9)
+        self.assertEqual(game.player(), X_LINE)
+
+
+class AgainstTheComputer(GameTestCase):
+    def test_computer_wins(self):
+        game = self.start()
+        self.computer_mode(game)
+        self.assertEqual(game.score(), computer_score(0, 0, 0))
+        self.play_against_computer(game, [0, 8], [4, 7])
+        self.assertEqual(game.player(), X_LINE)
+        # O completes the middle column although X threatens the left one.
+        game.click_cell(6)
+        text, _ = wait_until(game.message_box, what="the computer's win")
+        self.assertEqual(text, "Oh no! The Computer (O) has won!")
+        self.assertEqual(game.titles(), sorted([MAIN_TITLE, MESSAGE_TITLE]))
+        self.assertEqual(game.labels(), "XO..O.XOX")
+        wait_until(lambda: game.board_colours()
+                   == [LIGHT, GREEN, LIGHT, LIGHT, GREEN, LIGHT, LIGHT, GREEN, LIGHT],
+                   what="the middle column green")
+        screenshot("computer-wins")
+        game.answer_message()
+        wait_until(lambda: game.score() == computer_score(0, 1, 0), what="O's win counted")
+        self.assertEqual(game.player(), COMPUTER_LINE)
+        self.assertEqual(game.enabled_cells(), [False] * 9)
+
+    def test_human_mark_shows_during_the_pause(self):
+        game = self.start()
+        self.computer_mode(game)
+        board_area = self.board_area(game)
+        for _ in range(3):
+            game.click_cell(0)
+            clicked = time.monotonic()
+            time.sleep(0.15)
+            during = desktop.grab(*board_area)
+            line = game.player()
+            seen = time.monotonic() - clicked
+            if seen < 0.28:
+                break
+            # The machine was too busy to look within the pause: try again.
+            wait_until(lambda: game.labels() == "X...O....", what="the reply")
+            self.new_game(game)
+        else:
+            self.fail("could not look at the screen within the computer's pause")
+        self.assertEqual(line, COMPUTER_LINE)
+        wait_until(lambda: game.labels() == "X...O....", what="the reply")
+        wait_until(lambda: ink(desktop.grab(*board_area), game, board_area)[4],
+                   what="the O painted")
+        screenshot("after-reply")
+        after = ink(desktop.grab(*board_area), game, board_area)
+        before = ink(during, game, board_area)
+        self.assertTrue(before[0], "no X on screen during the pause")
+        self.assertTrue(same_mark(before[0], after[0]), "the X during the pause is not the final X")
+        self.assertEqual([bool(b) for b in before[1:]], [False] * 8,
+                         "something besides the X was drawn during the pause")
+        self.assertTrue(after[4])
+        self.assertFalse(same_mark(after[0], after[4]), "the X and the O look alike")
+
+    @staticmethod
+    def board_area(game):
+        boxes = [extents(c) for c in game.cells]
+        left = min(b[0] for b in boxes)
+        top = min(b[1] for b in boxes)
+        right = max(b[0] + b[2] for b in boxes)
+        bottom = max(b[1] + b[3] for b in boxes)
+        return left, top, right - left, bottom - top
+
+    def test_clicks_during_the_pause_are_played_after_the_reply(self):
+        # A second click made while the computer thinks is handled once the
+        # reply is on the board: as X's next move where the cell is still
+        # free, and not at all where the reply took it.
+        cases = [
+            ("free cell", 0, 8, {0: "X", 4: "O", 8: "X", 7: "O"}),
+            ("cell the reply takes", 0, 4, {0: "X", 4: "O"}),
+            ("corner the reply takes", 4, 0, {4: "X", 0: "O"}),
+        ]
+        for name, first, second, marks in cases:
+            with self.subTest(name):
+                game = self.start()
+                self.computer_mode(game)
+                game.click_cell(first)
+                time.sleep(0.1)
+                game.click_cell(second)
+                expected = board(marks)
+                wait_until(lambda: game.labels() == expected, what="the board " + expected)
+                time.sleep(0.5)  # a second reply, if one were coming
+                self.assertEqual(game.labels(), expected)
+                self.assertEqual(game.player(), X_LINE)
+                self.assertEqual(game.titles(), [MAIN_TITLE])
+
+
+def ink(rows, game, area):
+    """For each cell, the set of dark pixels (its mark) well inside the button."""
+    result = []
+    for cell in game.cells:
+        x, y, width, height = extents(cell)
+        x -= area[0]
+        y -= area[1]
+        inset = 10
+        result.append(frozenset(
+            (px - x, py - y)
+            for py in range(y + inset, y + height - inset)
+            for px in range(x + inset, x + width - inset)
+            if sum(rows[py][px]) < 300))
+    return result
+
+
+def same_mark(first, second):
+    """Whether two marks' pixels agree, but for a few at the glyph's edges."""
+    return len(first ^ second) <= 0.05 * len(first | second)
+
+
+class About(GameTestCase):
+    def test_about_mid_game_changes_nothing(self):
+        game = self.start()
+        self.new_game(game)
+        self.play(game, [0, 4, 8])
+        before = game.view()
+
+        game.choose("About")
+        about = wait_until(lambda: game.window_titled(ABOUT_TITLE), what="the About box")
+        frame = wait_until(lambda: game._frame(ABOUT_TITLE), what="the About box on AT-SPI")
+        self.assertIn("modal", [s.value_nick for s in frame.get_state_set().get_states()])
+        screenshot("about")
+        game.click_cell(2)  # blocked by the modal box
+        time.sleep(0.2)
+        desktop.click(*desktop.close_box(about))
+        wait_until(lambda: game.window_titled(ABOUT_TITLE) is None, what="the About box closed")
+        self.assertEqual(game.view(), before)
+
+        # Each time a new box; the keyboard opens it too.
+        desktop.keys("Alt_L", "g")
+        wait_until(lambda: game._open_item("About"), what="the menu open")
+        desktop.keys("a")
+        about = wait_until(lambda: game.window_titled(ABOUT_TITLE), what="a second About box")
+        self.assertEqual(game.titles(), sorted([MAIN_TITLE, ABOUT_TITLE]))
+        desktop.click(*desktop.close_box(about))
+        wait_until(lambda: game.window_titled(ABOUT_TITLE) is None, what="the About box closed")
+        self.assertEqual(game.view(), before)
+
+        # The game goes on where it was, with O to move.
+        game.click_cell(2)
+        wait_until(lambda: game.labels() == "X.O.O...X", what="O's next mark")
+
+
+class Ending(GameTestCase):
+    def test_exit_from_the_menu_by_keyboard(self):
+        game = self.start()
+        desktop.keys("Alt_L", "g")
+        wait_until(lambda: game._open_item("Exit"), what="the menu open")
+        desktop.keys("x")
+        self.assert_ends_cleanly(game)
+
+    def test_exit_from_the_menu_by_pointer_mid_game(self):
+        game = self.start()
+        self.computer_mode(game)
+        self.play_against_computer(game, [0], [4])
+        game.choose("Exit")
+        self.assert_ends_cleanly(game)
+
+    def test_arguments_are_ignored_and_the_close_box_ends(self):
+        game = self.start("--help", "-x", "no such file.txt", "--version")
+        self.assertEqual(game.titles(), [MAIN_TITLE])
+        self.assertEqual(game.labels(), ".........")
+        time.sleep(0.5)  # when warnings would come
+        desktop.click(*desktop.close_box(game.window))
+        self.assert_ends_cleanly(game)
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
