@@ -361,6 +361,92 @@ class Ending(GameTestCase):
         self.assert_ends_cleanly(game)
 
 
+class ClosingMidWay(GameTestCase):
+    """The main window closed through the window manager at awkward moments."""
+
+    def close(self, game, how):
+        if how == "close box":
+            desktop.click(*desktop.close_box(game.window))
+        elif how == "Alt+F4":
+            desktop.keys("Alt_L", "F4")
+        else:
+            desktop.ask_to_close(game.window)
+
+    def assert_ends_without_a_message(self, game):
+        """The program ends within EXIT_WAIT, silently, and never shows a
+        message box on the way."""
+        deadline = time.monotonic() + EXIT_WAIT
+        while game.process.poll() is None and time.monotonic() < deadline:
+            self.assertNotIn(MESSAGE_TITLE, game.titles())
+            time.sleep(0.02)
+        self.assert_ends_cleanly(game)
+
+    def test_closed_during_the_computer_pause(self):
+        # (how, X's marks before the last, the computer's replies to them,
+        # X's last mark, a click made during the pause or None)
+        cases = [
+            ("close box", [], [], 0, None),
+            ("Alt+F4", [], [], 0, None),
+            ("_NET_CLOSE_WINDOW", [], [], 0, None),
+            # The reply would win and be announced.
+            ("_NET_CLOSE_WINDOW", [0, 8], [4, 7], 6, None),
+            # A click is waiting to be handled when the window closes.
+            ("close box", [], [], 0, 8),
+        ]
+        for how, marks, replies, last, extra in cases:
+            with self.subTest(how=how, marks=marks + [last], extra=extra):
+                game = self.start()
+                self.computer_mode(game)
+                self.play_against_computer(game, marks, replies)
+                game.click_cell(last)
+                time.sleep(0.05)
+                if extra is not None:
+                    game.click_cell(extra)
+                self.close(game, how)
+                self.assert_ends_without_a_message(game)
+
+    def test_close_refused_while_the_message_is_open(self):
+        # A window blocked by a modal box does not close: the box stays with
+        # its window, and the game goes on once it is answered.
+        game = self.start()
+        self.new_game(game)
+        self.play(game, [0, 3, 1, 4])
+        game.click_cell(2)
+        wait_until(game.message_box, what="the win message")
+        for how in ("close box", "_NET_CLOSE_WINDOW"):
+            self.close(game, how)
+            time.sleep(0.3)
+            self.assertIsNone(game.process.poll(), "closed by " + how)
+            self.assertEqual(game.titles(), sorted([MAIN_TITLE, MESSAGE_TITLE]))
+            self.assertEqual(game.score(), FIRST_SCORE)
+        # Alt+F4 goes to the box, which has the focus, and closes it like OK.
+        desktop.keys("Alt_L", "F4")
+        wait_until(lambda: game.message_box() is None, what="the message closed")
+        wait_until(lambda: game.score() == two_player_score(1, 0, 0), what="the new score")
+        self.assertEqual(game.enabled_cells(), [False] * 9)
+        self.assertEqual(game.board_colours(), [GREEN] * 3 + [LIGHT] * 6)
+        self.close(game, "Alt+F4")
+        self.assert_ends_without_a_message(game)
+
+    def test_close_refused_while_about_is_open(self):
+        game = self.start()
+        self.computer_mode(game)
+        self.play_against_computer(game, [0], [4])
+        before = game.view()
+        game.choose("About")
+        wait_until(lambda: game.window_titled(ABOUT_TITLE), what="the About box")
+        for how in ("close box", "_NET_CLOSE_WINDOW"):
+            self.close(game, how)
+            time.sleep(0.3)
+            self.assertIsNone(game.process.poll(), "closed by " + how)
+            self.assertEqual(game.titles(), sorted([MAIN_TITLE, ABOUT_TITLE]))
+        desktop.keys("Alt_L", "F4")
+        wait_until(lambda: game.window_titled(ABOUT_TITLE) is None, what="the About box closed")
+        self.assertEqual(game.view(), before)
+        self.close(game, "_NET_CLOSE_WINDOW")
+        self.assert_ends_without_a_message(game)
+
+
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)
