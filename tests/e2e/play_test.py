@@ -108,6 +108,23 @@ class GameTestCase(unittest.TestCase):
             expected = board(marks)
             wait_until(lambda: game.labels() == expected, what="the board " + expected)
 
+    def during_pause(self, start_pause, act):
+        """Starts a game against the computer, runs start_pause (which ends
+        with the click that the computer answers) and then act, and returns
+        the game. Where the machine was too busy for act to be over within
+        the computer's 300 ms pause, it tries again with a new game."""
+        for _ in range(3):
+            game = self.start()
+            self.computer_mode(game)
+            start_pause(game)
+            clicked = time.monotonic()
+            time.sleep(0.05)
+            act(game)
+            if time.monotonic() - clicked < 0.25:
+                return game
+            game.kill()
+        self.fail("could not act within the computer's pause")
+
     def assert_silent(self, game):
         printed = STARTUP_NOISE.sub("", game.printed(), count=1)
         self.assertEqual(printed, "", "the game printed something")
@@ -262,24 +279,33 @@ class AgainstTheComputer(GameTestCase):
     def test_clicks_during_the_pause_are_played_after_the_reply(self):
         # A second click made while the computer thinks is handled once the
         # reply is on the board: as X's next move where the cell is still
-        # free, and not at all where the reply took it.
+        # free, not at all where the reply took it, and New Game or the check
+        # box as ever. (name, X's cell, what is clicked during the pause, the
+        # board, the player line and the score line after it all)
         cases = [
-            ("free cell", 0, 8, {0: "X", 4: "O", 8: "X", 7: "O"}),
-            ("cell the reply takes", 0, 4, {0: "X", 4: "O"}),
-            ("corner the reply takes", 4, 0, {4: "X", 0: "O"}),
+            ("free cell", 0, 8, {0: "X", 4: "O", 8: "X", 7: "O"}, X_LINE,
+             computer_score(0, 0, 0)),
+            ("cell the reply takes", 0, 4, {0: "X", 4: "O"}, X_LINE, computer_score(0, 0, 0)),
+            ("corner the reply takes", 4, 0, {4: "X", 0: "O"}, X_LINE, computer_score(0, 0, 0)),
+            ("New Game", 0, "new_game", {}, START_LINE, computer_score(0, 0, 0)),
+            ("check box", 0, "check_box", {}, START_LINE, two_player_score(0, 0, 0)),
         ]
-        for name, first, second, marks in cases:
+        for name, first, second, marks, line, score in cases:
             with self.subTest(name):
-                game = self.start()
-                self.computer_mode(game)
-                game.click_cell(first)
-                time.sleep(0.1)
-                game.click_cell(second)
+                def click_second(game):
+                    if isinstance(second, int):
+                        game.click_cell(second)
+                    else:
+                        game.click(getattr(game, second))
+
+                game = self.during_pause(lambda game: game.click_cell(first), click_second)
                 expected = board(marks)
-                wait_until(lambda: game.labels() == expected, what="the board " + expected)
+                wait_until(lambda: game.labels() == expected and game.player() == line,
+                           what="the board " + expected)
                 time.sleep(0.5)  # a second reply, if one were coming
                 self.assertEqual(game.labels(), expected)
-                self.assertEqual(game.player(), X_LINE)
+                self.assertEqual(game.player(), line)
+                self.assertEqual(game.score(), score)
                 self.assertEqual(game.titles(), [MAIN_TITLE])
 
 
@@ -395,14 +421,16 @@ class ClosingMidWay(GameTestCase):
         ]
         for how, marks, replies, last, extra in cases:
             with self.subTest(how=how, marks=marks + [last], extra=extra):
-                game = self.start()
-                self.computer_mode(game)
-                self.play_against_computer(game, marks, replies)
-                game.click_cell(last)
-                time.sleep(0.05)
-                if extra is not None:
-                    game.click_cell(extra)
-                self.close(game, how)
+                def click_and_close(game):
+                    if extra is not None:
+                        game.click_cell(extra)
+                    self.close(game, how)
+
+                def prepare(game):
+                    self.play_against_computer(game, marks, replies)
+                    game.click_cell(last)
+
+                game = self.during_pause(prepare, click_and_close)
                 self.assert_ends_without_a_message(game)
 
     def test_close_refused_while_the_message_is_open(self):
