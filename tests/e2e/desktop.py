@@ -7,6 +7,7 @@ gives this process the same display and bus, so that it can send real input
 through the screen.
 """
 
+import ctypes
 import os
 import shutil
 import signal
@@ -16,12 +17,26 @@ import tempfile
 import time
 import zlib
 
+import gi
+
+gi.require_version("Atspi", "2.0")
+# libatspi finds the accessibility bus through the session bus only when it is
+# first used, so it can be imported before the desktop exists.
+from gi.repository import Atspi  # noqa: E402
+
 DEFAULT_WAIT = 10.0
 
 # Colours of the board buttons, as (red, green, blue).
 DARK = (150, 150, 150)
 LIGHT = (230, 230, 230)
 GREEN = (0, 255, 0)
+
+
+def die_with_parent():
+    """Makes a child process get SIGTERM when this test process dies, even
+    when it is killed, so that nothing of the desktop is left behind."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 def wait_until(condition, timeout=DEFAULT_WAIT, what="condition"):
@@ -36,6 +51,19 @@ def wait_until(condition, timeout=DEFAULT_WAIT, what="condition"):
         time.sleep(0.02)
 
 
+def read_line(read_end, write_end, what):
+    """Reads the one line that a child process writes into a pipe."""
+    os.close(write_end)
+    line = b""
+    while not line.endswith(b"\n"):
+        chunk = os.read(read_end, 256)
+        if not chunk:
+            raise RuntimeError(what + " did not start")
+        line += chunk
+    os.close(read_end)
+    return line.decode().strip()
+
+
 class Desktop:
     """Xvfb, openbox and a D-Bus session bus, private to this process."""
 
@@ -43,7 +71,6 @@ class Desktop:
         self.home = tempfile.mkdtemp(prefix="tictactoe-e2e-")
         os.chmod(self.home, 0o700)
         self.processes = []
-        self.bus_pid = None
         try:
             self._start()
         except BaseException:
@@ -55,27 +82,22 @@ class Desktop:
         self.processes.append(subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
              "-nolisten", "tcp"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        os.close(write_end)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb did not start")
-            number += chunk
-        os.close(read_end)
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=die_with_parent))
+        number = read_line(read_end, write_end, "Xvfb")
 
         env = dict(os.environ)
         # The test command may switch accessibility off for the other tests.
         env.pop("NO_AT_BRIDGE", None)
-        env.update(DISPLAY=":" + number.decode().strip(), HOME=self.home,
+        env.update(DISPLAY=":" + number, HOME=self.home,
                    XDG_RUNTIME_DIR=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
                    GDK_BACKEND="x11", GTK_THEME="Adwaita", GTK_A11Y="atspi")
-        bus = subprocess.run(
-            ["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
-            env=env, check=True, capture_output=True, text=True).stdout.split()
-        env["DBUS_SESSION_BUS_ADDRESS"] = bus[0]
-        self.bus_pid = int(bus[1])
+        read_end, write_end = os.pipe()
+        self.processes.append(subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=%d" % write_end],
+            env=env, pass_fds=[write_end], stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, preexec_fn=die_with_parent))
+        env["DBUS_SESSION_BUS_ADDRESS"] = read_line(read_end, write_end, "the session bus")
         # No animations, so that pixels are final as soon as a widget is drawn.
         settings = os.path.join(self.home, ".config", "gtk-3.0")
         os.makedirs(settings)
@@ -90,13 +112,10 @@ class Desktop:
         self.root = self.x.screen().root
         self.processes.append(subprocess.Popen(
             ["openbox", "--sm-disable"], env=env,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, preexec_fn=die_with_parent))
         wait_until(lambda: self.root.get_full_property(self.atom("_NET_SUPPORTING_WM_CHECK"), 0),
                    what="the window manager")
 
-        import gi
-        gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi
         self.atspi = Atspi
         # A query sent while the game blocks gets no answer until it is free
         # again; wait no longer than a test would.
@@ -111,11 +130,6 @@ class Desktop:
                 process.wait(5)
             except subprocess.TimeoutExpired:
                 process.kill()
-        if self.bus_pid:
-            try:
-                os.kill(self.bus_pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
         shutil.rmtree(self.home, ignore_errors=True)
 
     # ---- X: atoms, properties and windows ----
@@ -259,8 +273,8 @@ class Game:
         self.output = tempfile.TemporaryFile()
         self.errors = tempfile.TemporaryFile()
         self.process = subprocess.Popen([program, *args], env=desktop.env,
-                                        stdin=subprocess.DEVNULL,
-                                        stdout=self.output, stderr=self.errors)
+                                        stdin=subprocess.DEVNULL, stdout=self.output,
+                                        stderr=self.errors, preexec_fn=die_with_parent)
         self.pid = self.process.pid
         try:
             self._find_controls()
@@ -427,13 +441,11 @@ def collect(accessible, found):
 
 
 def extents(accessible):
-    from gi.repository import Atspi
     box = accessible.get_extents(Atspi.CoordType.SCREEN)
     return box.x, box.y, box.width, box.height
 
 
 def text_of(accessible):
-    from gi.repository import Atspi
     return Atspi.Text.get_text(accessible, 0, -1)
 
 
