@@ -196,9 +196,21 @@ bool IsClosing(wxWindow* window)
     return wxTheApp && wxTheApp->IsScheduledForDestruction(window);
 }
 
-void ShowEndOfGame(const wxString& message)
+// Raises a flag for as long as it lives.
+class FlagRaised
+{
+public:
+    explicit FlagRaised(bool& flag) : flag(flag) { flag = true; }
+    ~FlagRaised() { flag = false; }
+
+private:
+    bool& flag;
+};
+
+void ShowEndOfGame(const wxString& message, bool& modalOpen)
 {
     wxMessageDialog dialog(NULL, message, "TicTacToe", wxOK);
+    const FlagRaised open(modalOpen);
     dialog.ShowModal();
 }
 
@@ -322,8 +334,22 @@ TicTacToe::TicTacToe(const wxString& title)
 
 // ---- event handlers ----
 
+// The computer's pause and the modal boxes keep serving the accessibility
+// bus, through which assistive tools click controls without any input event,
+// so the pause (which holds back input) and the boxes (which block it) do not
+// stop such a click. Like a pointer click, one made during the pause waits
+// until the reply is on the board, and one made while a box is open is refused.
+bool TicTacToe::HoldCommand(wxCommandEvent& event)
+{
+    if (replying)
+        QueueEvent(event.Clone());
+    return replying || modalOpen;
+}
+
 void TicTacToe::OnClick(wxCommandEvent& event)
 {
+    if (HoldCommand(event))
+        return;
     wxButton* button = static_cast<wxButton*>(event.GetEventObject());
     if (!button->GetLabel().empty())
         return;
@@ -352,14 +378,19 @@ void TicTacToe::OnClick(wxCommandEvent& event)
         UpdatePlayerInfo();
 }
 
-void TicTacToe::OnNewGame(wxCommandEvent& WXUNUSED(event))
+void TicTacToe::OnNewGame(wxCommandEvent& event)
 {
+    if (HoldCommand(event))
+        return;
     Reset();
 }
 
-void TicTacToe::OnAbout(wxCommandEvent& WXUNUSED(event))
+void TicTacToe::OnAbout(wxCommandEvent& event)
 {
+    if (HoldCommand(event))
+        return;
     // The dialog runs itself modally and schedules its own destruction.
+    const FlagRaised open(modalOpen);
     AboutDialog* abt = new AboutDialog("About Tic Tac Toe");
     wxUnusedVar(abt);
 }
@@ -369,8 +400,14 @@ void TicTacToe::OnExit(wxCommandEvent& WXUNUSED(event))
     Close(true);
 }
 
-void TicTacToe::OnCCO(wxCommandEvent& WXUNUSED(event))
+void TicTacToe::OnCCO(wxCommandEvent& event)
 {
+    if (HoldCommand(event))
+    {
+        if (!replying)
+            cCo->SetValue(ComputerOpponent); // the box shows the mode still in force
+        return;
+    }
     ComputerOpponent = cCo->GetValue();
     scoreTies = 0;
     scoreO = 0;
@@ -455,14 +492,15 @@ bool TicTacToe::IsWinOrDraw()
         else
             scoreO++;
         if (ComputerOpponent && who == 'O')
-            ShowEndOfGame("Oh no! The Computer (O) has won!");
+            ShowEndOfGame("Oh no! The Computer (O) has won!", modalOpen);
         else
-            ShowEndOfGame(wxString::Format("Congratulations, Player %i (%c) has won!", winner, who));
+            ShowEndOfGame(wxString::Format("Congratulations, Player %i (%c) has won!", winner, who),
+                          modalOpen);
     }
     else if (CheckIfDraw())
     {
         scoreTies++;
-        ShowEndOfGame("Sorry, the game is over as a draw!");
+        ShowEndOfGame("Sorry, the game is over as a draw!", modalOpen);
     }
     else
     {
@@ -495,7 +533,10 @@ void TicTacToe::MakeMove(int move, int row, int column)
 {
     bool madeMove = false;
     UpdatePlayerInfo();
-    PauseForReply(replyPause);
+    {
+        const FlagRaised pausing(replying);
+        PauseForReply(replyPause);
+    }
     if (IsClosing(this))
         return; // the window was closed during the pause: nobody is left to answer
 

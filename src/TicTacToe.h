@@ -70,6 +70,12 @@ public:
     // game always waits 300 ms; tests that play many games shorten it.
     int replyPause = 300;
 
+    // Raised while the computer pauses before its reply and while a modal box
+    // is open; commands that reach the window meanwhile wait or are refused
+    // (HoldCommand).
+    bool replying = false;
+    bool modalOpen = false;
+
     void OnClick(wxCommandEvent& event);
     void OnNewGame(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
@@ -90,6 +96,7 @@ public:
     bool CheckIfDraw();
     void UpdateScore();
     void PlaceMark(int cell);
+    bool HoldCommand(wxCommandEvent& event);
 };
 
 #endif // TICTACTOE_H
