@@ -386,6 +386,11 @@ class Game:
     def click_cell(self, cell):
         self.click(self.cells[cell])
 
+    def activate(self, accessible):
+        """Clicks a control as an assistive tool does: through the accessibility
+        bus, with no input event. Returns whether the control took the click."""
+        return Atspi.Action.do_action(accessible, 0)
+
     def choose(self, item):
         """Opens the Game menu and chooses an item, both with the pointer."""
         self.click(self.menu)

@@ -10,6 +10,7 @@ manager's window titles and the accessibility tree's texts. Screenshots of
 the main moments are written to $E2E_SCREENSHOTS when it is set.
 """
 
+import itertools
 import os
 import re
 import sys
@@ -84,7 +85,8 @@ class GameTestCase(unittest.TestCase):
 
     def new_game(self, game):
         game.click(game.new_game)
-        wait_until(lambda: game.board_colours() == [LIGHT] * 9, what="a light board")
+        wait_until(lambda: game.labels() == "........." and game.player() == START_LINE
+                   and game.board_colours() == [LIGHT] * 9, what="a new game")
 
     def computer_mode(self, game):
         game.click(game.check_box)
@@ -112,7 +114,7 @@ class GameTestCase(unittest.TestCase):
         """Starts a game against the computer, runs start_pause (which ends
         with the click that the computer answers) and then act, and returns
         the game. Where the machine was too busy for act to be over within
-        the computer's 300 ms pause, it tries again with a new game."""
+        the computer's 300 ms pause, it tries again with a new program."""
         for _ in range(3):
             game = self.start()
             self.computer_mode(game)
@@ -292,19 +294,24 @@ class AgainstTheComputer(GameTestCase):
             ("New Game", 0, "new_game", {}, START_LINE, computer_score(0, 0, 0)),
             ("check box", 0, "check_box", {}, START_LINE, two_player_score(0, 0, 0)),
         ]
-        for name, first, second, marks, line, score in cases:
-            with self.subTest(name):
+        # Assistive tools click through the accessibility bus, which the
+        # program keeps serving during the pause; their clicks must wait too.
+        for (name, first, second, marks, line, score), by in itertools.product(
+                cases, ("pointer", "accessibility")):
+            with self.subTest(name, by=by):
                 def click_second(game):
-                    if isinstance(second, int):
-                        game.click_cell(second)
+                    control = game.cells[second] if isinstance(second, int) \
+                        else getattr(game, second)
+                    if by == "pointer":
+                        game.click(control)
                     else:
-                        game.click(getattr(game, second))
+                        game.activate(control)
 
                 game = self.during_pause(lambda game: game.click_cell(first), click_second)
                 expected = board(marks)
                 wait_until(lambda: game.labels() == expected and game.player() == line,
                            what="the board " + expected)
-                time.sleep(0.5)  # a second reply, if one were coming
+                time.sleep(0.4)  # a second reply, if one were coming
                 self.assertEqual(game.labels(), expected)
                 self.assertEqual(game.player(), line)
                 self.assertEqual(game.score(), score)
@@ -457,6 +464,38 @@ class ClosingMidWay(GameTestCase):
         self.assertEqual(game.board_colours(), [GREEN] * 3 + [LIGHT] * 6)
         self.close(game, "Alt+F4")
         self.assert_ends_without_a_message(game)
+
+    def test_accessibility_clicks_refused_while_a_box_is_open(self):
+        # The modal boxes block the pointer; assistive tools, which click
+        # through the accessibility bus, are refused as well.
+        game = self.start()
+        self.new_game(game)
+        self.play(game, [0, 3, 1, 4])
+        game.click_cell(2)
+        wait_until(game.message_box, what="the win message")
+        for control in (game.cells[8], game.new_game, game.check_box):
+            game.activate(control)
+        time.sleep(0.3)
+        self.assertEqual(game.titles(), sorted([MAIN_TITLE, MESSAGE_TITLE]))
+        game.answer_message()
+        wait_until(lambda: game.score() == two_player_score(1, 0, 0), what="the new score")
+        self.assertEqual(game.labels(), "XXXOO....")
+        self.assertFalse(game.ticked())
+        self.assertEqual(game.enabled_cells(), [False] * 9)
+
+        self.new_game(game)
+        game.click_cell(4)
+        wait_until(lambda: game.labels() == "....X....", what="X on the centre")
+        before = game.view()
+        game.choose("About")
+        wait_until(lambda: game.window_titled(ABOUT_TITLE), what="the About box")
+        for control in (game.cells[0], game.new_game, game.check_box):
+            game.activate(control)
+        time.sleep(0.3)
+        desktop.keys("Alt_L", "F4")
+        wait_until(lambda: game.window_titled(ABOUT_TITLE) is None, what="the About box closed")
+        self.assertEqual(game.view(), before)
+        self.assertEqual(game.titles(), [MAIN_TITLE])
 
     def test_close_refused_while_about_is_open(self):
         game = self.start()
