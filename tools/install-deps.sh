@@ -8,8 +8,8 @@ if [ "${1:-}" = test ]; then
     packages+=(libgtest-dev xvfb xauth xdotool libx11-dev openbox)
     # Checks of the desktop files, the Windows resources and the Debian package.
     packages+=(desktop-file-utils appstream binutils-mingw-w64-x86-64 x11-utils dpkg-dev file)
-    # The end-to-end test: a window manager, the accessibility bus and Python to drive them.
-    packages+=(openbox dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib)
+    # The end-to-end test: the accessibility bus and Python to drive the window.
+    packages+=(dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib)
 fi
 if [ "${1:-}" = screenshot ]; then
     packages+=(xvfb xauth xdotool openbox imagemagick)
