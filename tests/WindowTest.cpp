@@ -15,7 +15,7 @@ std::vector<wxStaticText*> StaticTexts(wxWindow* window)
     std::vector<wxStaticText*> texts;
     for (wxWindow* child : window->GetChildren())
     {
-        if (wxStaticText* text = wxDynamicCast(child, wxStaticText))
+        if (wxStaticText* text = dynamic_cast<wxStaticText*>(child))
             texts.push_back(text);
     }
     return texts;
