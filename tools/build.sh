@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds the game (and its tests) in build/.
+# Configures and builds the game (and its tests) in build/, or in the
+# directory named by BUILD_DIR.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build "$@" >/dev/null
-cmake --build build --parallel "$(nproc)"
+build=${BUILD_DIR:-build}
+cmake -S . -B "$build" "$@" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
