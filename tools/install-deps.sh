@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building (and, with "test", testing) the
-# game needs, and only those that are missing.
+# game needs, and only those that are missing; "valgrind" and "lint" name the
+# tools of tools/valgrind.sh and tools/lint.sh.
 set -euo pipefail
 
 packages=(cmake g++ make libwxgtk3.2-dev)
@@ -13,6 +14,12 @@ if [ "${1:-}" = test ]; then
 fi
 if [ "${1:-}" = screenshot ]; then
     packages+=(xvfb xauth xdotool openbox imagemagick)
+fi
+if [ "${1:-}" = valgrind ]; then
+    packages+=(valgrind)
+fi
+if [ "${1:-}" = lint ]; then
+    packages+=(clang-tidy clang-format cppcheck)
 fi
 
 missing=()
