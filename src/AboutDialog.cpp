@@ -36,16 +36,16 @@ AboutDialog::AboutDialog(const wxString& title)
     sizer = new wxBoxSizer(wxVERTICAL);
 
     const wxSize twoLines(-1, 40);
-    wxStaticText* titleText = AddText(
-        this, "Tic Tac Toe", wxDefaultSize,
-        wxFont(30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
-        wxColour(13, 132, 200));
-    wxStaticText* authorText = AddText(this, wxString::FromUTF8(TICTACTOE_AUTHOR_LINE), wxDefaultSize, SwissFont(12),
-                                       wxColour(13, 132, 123));
-    wxStaticText* descText = AddText(this, TICTACTOE_DESCRIPTION, twoLines, SwissFont(10),
-                                     wxColour(60, 60, 60));
-    wxStaticText* linkText = AddText(this, TICTACTOE_HOMEPAGE "\n" TICTACTOE_PROFILE_PAGE,
-                                     twoLines, SwissFont(12), wxColour(13, 132, 143));
+    wxStaticText* titleText =
+        AddText(this, "Tic Tac Toe", wxDefaultSize,
+                wxFont(30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
+                wxColour(13, 132, 200));
+    wxStaticText* authorText = AddText(this, wxString::FromUTF8(TICTACTOE_AUTHOR_LINE),
+                                       wxDefaultSize, SwissFont(12), wxColour(13, 132, 123));
+    wxStaticText* descText =
+        AddText(this, TICTACTOE_DESCRIPTION, twoLines, SwissFont(10), wxColour(60, 60, 60));
+    wxStaticText* linkText = AddText(this, TICTACTOE_HOMEPAGE "\n" TICTACTOE_PROFILE_PAGE, twoLines,
+                                     SwissFont(12), wxColour(13, 132, 143));
 
     // The texts' fixed colours are chosen for a light background, which a
     // dark desktop theme would not give them; white gives them the most

@@ -16,18 +16,22 @@ namespace
 {
 
 // The board buttons by cell number, so that loops can visit them in order.
+// clang-format off
 wxButton* TicTacToe::* const cellButtons[9] = {
     &TicTacToe::b00, &TicTacToe::b01, &TicTacToe::b02,
     &TicTacToe::b10, &TicTacToe::b11, &TicTacToe::b12,
     &TicTacToe::b20, &TicTacToe::b21, &TicTacToe::b22,
 };
+// clang-format on
 
 // The cells of each line, indexed by WinLine.
+// clang-format off
 const int lineCells[8][3] = {
     { 0, 1, 2 }, { 3, 4, 5 }, { 6, 7, 8 },
     { 0, 3, 6 }, { 1, 4, 7 }, { 2, 5, 8 },
     { 0, 4, 8 }, { 2, 4, 6 },
 };
+// clang-format on
 
 const char emptyCell = '0';
 
@@ -58,12 +62,14 @@ struct Pattern
     int first, second, empty;
 };
 
+// clang-format off
 const Pattern patterns[20] = {
     { 0, 1, 2 }, { 0, 2, 1 }, { 0, 4, 8 }, { 0, 3, 6 }, { 0, 6, 3 },
     { 1, 2, 0 }, { 1, 4, 7 }, { 2, 5, 8 }, { 2, 4, 6 }, { 3, 6, 0 },
     { 3, 4, 5 }, { 5, 8, 2 }, { 5, 4, 3 }, { 6, 4, 2 }, { 6, 7, 8 },
     { 6, 8, 7 }, { 7, 8, 6 }, { 7, 4, 1 }, { 8, 4, 0 }, { 8, 2, 5 },
 };
+// clang-format on
 
 // A condition on one cell of the board: it must hold this letter, or be
 // empty when the letter is '0'. A cell of -1 marks an unused condition.
@@ -89,9 +95,18 @@ Reply Play(int target, Condition first = none, Condition second = none)
     return Reply{ target, first, second };
 }
 
-Condition X(int cell) { return Condition{ cell, 'X' }; }
-Condition O(int cell) { return Condition{ cell, 'O' }; }
-Condition Empty(int cell) { return Condition{ cell, emptyCell }; }
+Condition X(int cell)
+{
+    return Condition{ cell, 'X' };
+}
+Condition O(int cell)
+{
+    return Condition{ cell, 'O' };
+}
+Condition Empty(int cell)
+{
+    return Condition{ cell, emptyCell };
+}
 
 // Replies to X's second mark, by the cell X has just marked. X's cell 4 has no
 // list, since the centre is taken by then. The last entry for cell 7 is only
@@ -166,8 +181,7 @@ int FindPattern(const char board[9], char letter)
 {
     for (const Pattern& p : patterns)
     {
-        if (board[p.first] == letter && board[p.second] == letter
-            && board[p.empty] == emptyCell)
+        if (board[p.first] == letter && board[p.second] == letter && board[p.empty] == emptyCell)
             return p.empty;
     }
     return -1;
@@ -309,8 +323,7 @@ TicTacToe::TicTacToe(const wxString& title)
     SetSizer(sizer);
     SetMinSize(wxSize(580, 640));
 
-    Connect(ID_BNG, wxEVT_COMMAND_BUTTON_CLICKED,
-            wxCommandEventHandler(TicTacToe::OnNewGame));
+    Connect(ID_BNG, wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(TicTacToe::OnNewGame));
     Connect(ID_MNG, wxEVT_COMMAND_MENU_SELECTED, wxCommandEventHandler(TicTacToe::OnNewGame));
     Connect(ID_MAB, wxEVT_COMMAND_MENU_SELECTED, wxCommandEventHandler(TicTacToe::OnAbout));
     Connect(ID_MEX, wxEVT_COMMAND_MENU_SELECTED, wxCommandEventHandler(TicTacToe::OnExit));

@@ -58,13 +58,13 @@ public:
     wxCheckBox* cCo;
     wxButton* bNew;
     wxButton *b00, *b01, *b02, *b10, *b11, *b12, *b20, *b21, *b22;
-    char who;          // letter of the player to move, 'X' or 'O'
-    char v[3][3];      // board by row and column: ' ', 'X' or 'O'
-    int moves;         // X's marks in this game, counted in computer mode only
-    char board[9];     // board by cell number: '0' (empty), 'X' or 'O'
+    char who;      // letter of the player to move, 'X' or 'O'
+    char v[3][3];  // board by row and column: ' ', 'X' or 'O'
+    int moves;     // X's marks in this game, counted in computer mode only
+    char board[9]; // board by cell number: '0' (empty), 'X' or 'O'
     bool ComputerOpponent;
-    bool hasAnyWon;    // the computer's reply has ended the current game
-    WinLine wl;        // line of the last win; set only by CheckIfWon
+    bool hasAnyWon; // the computer's reply has ended the current game
+    WinLine wl;     // line of the last win; set only by CheckIfWon
 
     // How long the computer thinks before each reply, in milliseconds. The
     // game always waits 300 ms; tests that play many games shorten it.

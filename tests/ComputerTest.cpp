@@ -26,8 +26,8 @@ const int lines[8][3] = {
 
 wxString ComputerScore(int x, int o, int ties)
 {
-    return wxString::Format("Score: Player X = %d  ||  Player O (Computer) = %d  ||  Ties = %d",
-                            x, o, ties);
+    return wxString::Format("Score: Player X = %d  ||  Player O (Computer) = %d  ||  Ties = %d", x,
+                            o, ties);
 }
 
 bool HasLine(const std::string& board, char letter)
@@ -192,20 +192,20 @@ TEST_P(PatternSearch, FindsTheFirstRowThatMatches)
 // Boards row by row, '.' empty.
 INSTANTIATE_TEST_SUITE_P(
     Boards, PatternSearch,
-    ::testing::Values(
-        Search{ ".........", -1, -1, "empty board" },
-        Search{ "X........", -1, -1, "a single X" },
-        Search{ "OO.O.....", 2, -1, "the first row decides: 2, not 6" },
-        Search{ "X.X.O.XO.", 1, 1, "blocks 1 before 3" },
-        Search{ "X...O...O", -1, -1, "a mixed diagonal matches nothing" },
-        Search{ "XXXO.O...", -1, -1, "a full line matches nothing, nor does the centre" },
-        Search{ "...X.X...", -1, -1, "centre never the empty cell: 3 and 5" },
-        Search{ ".X.....X.", -1, -1, "centre never the empty cell: 1 and 7" },
-        Search{ "X.......X", -1, -1, "centre never the empty cell: 0 and 8" },
-        Search{ "..X...X..", -1, -1, "centre never the empty cell: 2 and 6" },
-        Search{ "...O.O...", -1, -1, "the same for O" },
-        Search{ "XXO......", -1, -1, "an O is not an empty cell" },
-        Search{ "OOX.X....", -1, 6, "X threatens 6 through the centre" }),
+    ::testing::Values(Search{ ".........", -1, -1, "empty board" },
+                      Search{ "X........", -1, -1, "a single X" },
+                      Search{ "OO.O.....", 2, -1, "the first row decides: 2, not 6" },
+                      Search{ "X.X.O.XO.", 1, 1, "blocks 1 before 3" },
+                      Search{ "X...O...O", -1, -1, "a mixed diagonal matches nothing" },
+                      Search{ "XXXO.O...", -1, -1,
+                              "a full line matches nothing, nor does the centre" },
+                      Search{ "...X.X...", -1, -1, "centre never the empty cell: 3 and 5" },
+                      Search{ ".X.....X.", -1, -1, "centre never the empty cell: 1 and 7" },
+                      Search{ "X.......X", -1, -1, "centre never the empty cell: 0 and 8" },
+                      Search{ "..X...X..", -1, -1, "centre never the empty cell: 2 and 6" },
+                      Search{ "...O.O...", -1, -1, "the same for O" },
+                      Search{ "XXO......", -1, -1, "an O is not an empty cell" },
+                      Search{ "OOX.X....", -1, 6, "X threatens 6 through the centre" }),
     [](const ::testing::TestParamInfo<Search>& info) {
         return "board_" + std::to_string(info.index);
     });
@@ -244,9 +244,9 @@ TEST_P(ListedGames, ComputerAnswersAsScripted)
         replies = PlayAndReply(listed.clicks);
     }
     EXPECT_EQ(replies, listed.replies);
-    EXPECT_EQ(ScoreLine(game), listed.message ? ComputerScore(listed.scoreX, listed.scoreO,
-                                                              listed.ties)
-                                              : ComputerScore(0, 0, 0));
+    EXPECT_EQ(ScoreLine(game), listed.message
+                                   ? ComputerScore(listed.scoreX, listed.scoreO, listed.ties)
+                                   : ComputerScore(0, 0, 0));
     const bool computerEnded = listed.message && listed.message != &xWins;
     EXPECT_EQ(game->hasAnyWon, computerEnded);
     EXPECT_EQ(game->who, computerEnded ? 'O' : 'X');
@@ -375,8 +375,8 @@ TEST_F(ComputerTest, EveryGameKeepsTheRules)
 
             const size_t announced = recorder.messages.size();
             const int scoresAfter = game->scoreX + game->scoreO + game->scoreTies;
-            const bool over = HasLine(after, 'X') || HasLine(after, 'O')
-                              || after.find('0') == std::string::npos;
+            const bool over =
+                HasLine(after, 'X') || HasLine(after, 'O') || after.find('0') == std::string::npos;
             EXPECT_EQ(announced, over ? 1u : 0u);
             EXPECT_EQ(scoresAfter - scoresBefore, over ? 1 : 0);
             if (over)

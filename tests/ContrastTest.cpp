@@ -27,7 +27,7 @@ double Linear(unsigned char channel)
 double Luminance(const wxColour& colour)
 {
     return 0.2126 * Linear(colour.Red()) + 0.7152 * Linear(colour.Green())
-        + 0.0722 * Linear(colour.Blue());
+           + 0.0722 * Linear(colour.Blue());
 }
 
 double ContrastRatio(const wxColour& a, const wxColour& b)
@@ -39,7 +39,7 @@ double ContrastRatio(const wxColour& a, const wxColour& b)
 bool Near(const wxColour& a, const wxColour& b)
 {
     return std::abs(a.Red() - b.Red()) <= 3 && std::abs(a.Green() - b.Green()) <= 3
-        && std::abs(a.Blue() - b.Blue()) <= 3;
+           && std::abs(a.Blue() - b.Blue()) <= 3;
 }
 
 std::string Rgb(const wxColour& colour)
@@ -96,7 +96,7 @@ Reading Read(const std::string& what, const wxImage& screen, const wxRect& outer
 {
     auto at = [&screen](int x, int y) {
         return (static_cast<unsigned long>(screen.GetRed(x, y)) << 16)
-            | (screen.GetGreen(x, y) << 8) | screen.GetBlue(x, y);
+               | (screen.GetGreen(x, y) << 8) | screen.GetBlue(x, y);
     };
     const wxRect box = wxRect(outer).Intersect(wxRect(screen.GetSize()));
     std::map<unsigned long, int> margin, text;
@@ -106,11 +106,12 @@ Reading Read(const std::string& what, const wxImage& screen, const wxRect& outer
             (inner.Contains(x, y) ? text : margin)[at(x, y)]++;
     }
     auto commonest = [](const std::map<unsigned long, int>& counts) {
-        return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-            return a.second < b.second;
-        });
+        return std::max_element(counts.begin(), counts.end(),
+                                [](const auto& a, const auto& b) { return a.second < b.second; });
     };
-    auto colour = [](unsigned long rgb) { return wxColour(rgb >> 16, (rgb >> 8) & 255, rgb & 255); };
+    auto colour = [](unsigned long rgb) {
+        return wxColour(rgb >> 16, (rgb >> 8) & 255, rgb & 255);
+    };
 
     Reading reading{ what, wxColour(), wxColour(), 1.0, 0 };
     if (margin.empty())
@@ -166,7 +167,7 @@ std::vector<wxStaticText*> StaticTexts(wxWindow* window)
 bool SameImage(const wxImage& a, const wxImage& b)
 {
     return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize()
-        && std::memcmp(a.GetData(), b.GetData(), a.GetWidth() * a.GetHeight() * 3) == 0;
+           && std::memcmp(a.GetData(), b.GetData(), a.GetWidth() * a.GetHeight() * 3) == 0;
 }
 
 // The screen once the window has been painted: two grabs in a row alike.
@@ -225,8 +226,8 @@ protected:
                     && Near(reading.background, shortfall.background))
                     known = &shortfall;
             }
-            std::cout << std::fixed << std::setprecision(2) << view << ", " << reading.what
-                      << ": " << Rgb(reading.text) << " on " << Rgb(reading.background) << " = "
+            std::cout << std::fixed << std::setprecision(2) << view << ", " << reading.what << ": "
+                      << Rgb(reading.text) << " on " << Rgb(reading.background) << " = "
                       << reading.ratio << ":1" << (known ? "  (known shortfall)" : "") << "\n";
             SCOPED_TRACE(view + ", " + reading.what);
             EXPECT_GT(reading.inkedPixels, 20) << "no text found";

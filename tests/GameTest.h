@@ -90,9 +90,9 @@ private:
 wxButton* CellButton(TicTacToe* game, int cell);
 
 // What the game window shows and holds, in a form that compares and prints.
-std::string Labels(TicTacToe* game);   // nine characters, '.' for an empty cell
+std::string Labels(TicTacToe* game); // nine characters, '.' for an empty cell
 std::string BoardArray(TicTacToe* game);
-std::string Grid(TicTacToe* game);     // v, row by row, ' ' kept
+std::string Grid(TicTacToe* game); // v, row by row, ' ' kept
 wxString PlayerLine(TicTacToe* game);
 wxString ScoreLine(TicTacToe* game);
 wxColour CellColour(TicTacToe* game, int cell);
@@ -114,7 +114,7 @@ protected:
     // Clicks on the cells of a string of digits, "0768" = cells 0, 7, 6, 8.
     void Play(const std::string& cells);
     void ClickNewGame();
-    void SetComputer(bool on);  // clicks the check box to this value
+    void SetComputer(bool on); // clicks the check box to this value
     void ChooseMenu(int id);
 
     TicTacToe* game = nullptr;

@@ -46,7 +46,8 @@ protected:
 
     void Tab(wxWindow* next)
     {
-        Press(WXK_TAB, wxMOD_NONE, [next] { return Focus() == next; }, "Tab");
+        Press(
+            WXK_TAB, wxMOD_NONE, [next] { return Focus() == next; }, "Tab");
     }
 
     // The controls in the order they stand on screen, the board last.
@@ -68,7 +69,8 @@ protected:
             Tab(at == order.end() || at + 1 == order.end() ? order.front() : *(at + 1));
         }
         const std::string before = Labels(game);
-        Press(key, wxMOD_NONE, [=] { return Labels(game) != before; }, "marking a cell");
+        Press(
+            key, wxMOD_NONE, [=] { return Labels(game) != before; }, "marking a cell");
     }
 
     // Alt+G, then the item's mnemonic; whenChosen tells when the item has run.
@@ -77,8 +79,9 @@ protected:
         menuOpened = false;
         // The mnemonic reaches the menu only once the open menu has taken
         // the keyboard.
-        Press('G', wxMOD_ALT, [this] { return menuOpened && KeyboardIsGrabbed(); },
-              "Alt+G opening the Game menu");
+        Press(
+            'G', wxMOD_ALT, [this] { return menuOpened && KeyboardIsGrabbed(); },
+            "Alt+G opening the Game menu");
         Press(mnemonic, wxMOD_NONE, whenChosen, "a mnemonic choosing a menu item");
     }
 
@@ -109,7 +112,8 @@ TEST_F(KeyboardTest, TabFollowsTheScreenAndSkipsADisabledBoard)
 
     for (wxWindow* next : idle)
         Tab(next);
-    Press(WXK_SPACE, wxMOD_NONE, [this] { return game->b00->IsEnabled(); }, "Space on New Game");
+    Press(
+        WXK_SPACE, wxMOD_NONE, [this] { return game->b00->IsEnabled(); }, "Space on New Game");
     for (size_t i = 4; i < playing.size(); i++)
         Tab(playing[i]);
     for (wxWindow* next : playing)
@@ -131,8 +135,9 @@ TEST_F(KeyboardTest, WholeGameWithoutAMouse)
     EXPECT_FALSE(game->b22->IsEnabled());
 
     // The focus is left on a cell that is now disabled; Tab still moves on.
-    Press(WXK_TAB, wxMOD_NONE, [] { return Focus() && Focus()->IsEnabled(); },
-          "Tab away from the disabled board");
+    Press(
+        WXK_TAB, wxMOD_NONE, [] { return Focus() && Focus()->IsEnabled(); },
+        "Tab away from the disabled board");
 
     bool aboutShown = false;
     wxTEST_DIALOG(ChooseFromMenu('a', [&] { return aboutShown; }),

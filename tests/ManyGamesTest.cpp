@@ -32,9 +32,9 @@ const FinishedGame twoPlayerGames[] = {
     { "012435768", &draw },
 };
 const FinishedGame computerGames[] = {
-    { "0768", &xWins },      // O answers 4, 2, 3; X completes the bottom row
+    { "0768", &xWins },       // O answers 4, 2, 3; X completes the bottom row
     { "086", &computerWins }, // O answers 4, 7, 1 and completes the middle column
-    { "01658", &draw },      // O answers 4, 2, 3, 7; X's fifth mark fills the board
+    { "01658", &draw },       // O answers 4, 2, 3, 7; X's fifth mark fills the board
 };
 
 int CountFromEnvironment(const char* name, int fallback)
@@ -89,8 +89,7 @@ TEST_F(ManyGames, ScoreCountsEveryGameAndAboutBoxesComeAndGo)
     const int games = CountFromEnvironment("TICTACTOE_GAMES", 12);
     int aboutsLeft = CountFromEnvironment("TICTACTOE_ABOUTS", 6);
     const int abouts = aboutsLeft;
-    std::cout << "[ INFO     ] " << games << " games of each mode, " << abouts
-              << " About boxes\n";
+    std::cout << "[ INFO     ] " << games << " games of each mode, " << abouts << " About boxes\n";
 
     PlayGames(twoPlayerGames, games, aboutsLeft);
     ExpectScore(game, games);

@@ -122,8 +122,14 @@ protected:
 
     Snapshot Take() const
     {
-        return Snapshot{ Labels(game), game->b00->IsEnabled(), game->ComputerOpponent,
-                         game->who, dialogs.messages.size(), dialogs.abouts };
+        Snapshot now;
+        now.labels = Labels(game);
+        now.enabled = game->b00->IsEnabled();
+        now.computer = game->ComputerOpponent;
+        now.who = game->who;
+        now.messages = dialogs.messages.size();
+        now.abouts = dialogs.abouts;
+        return now;
     }
 
     // Runs one random action and returns what it was, for the failure report.
@@ -228,12 +234,13 @@ testing::AssertionResult RandomSession::CheckClick(const Snapshot& before, int c
     {
         if (after.labels != before.labels || after.who != before.who
             || after.messages != before.messages)
-            return testing::AssertionFailure() << "a click on a marked or disabled cell changed the game";
+            return testing::AssertionFailure()
+                   << "a click on a marked or disabled cell changed the game";
         return testing::AssertionSuccess();
     }
     if (after.labels[cell] != mark)
-        return testing::AssertionFailure() << "the clicked cell shows '" << after.labels[cell]
-                                           << "', not " << mark;
+        return testing::AssertionFailure()
+               << "the clicked cell shows '" << after.labels[cell] << "', not " << mark;
 
     // Every other cell keeps its mark; only the computer may add one O.
     std::string humanOnly = before.labels;
@@ -244,41 +251,43 @@ testing::AssertionResult RandomSession::CheckClick(const Snapshot& before, int c
         if (other == cell || after.labels[other] == before.labels[other])
             continue;
         if (!before.computer || before.labels[other] != '.' || after.labels[other] != 'O')
-            return testing::AssertionFailure() << "cell " << other << " changed from '"
-                                               << before.labels[other] << "' to '"
-                                               << after.labels[other] << "'";
+            return testing::AssertionFailure()
+                   << "cell " << other << " changed from '" << before.labels[other] << "' to '"
+                   << after.labels[other] << "'";
         newOs++;
     }
     // The computer answers every mark of the human that leaves the game open,
     // and no other.
     const int expectedOs = before.computer && !IsOver(humanOnly) ? 1 : 0;
     if (newOs != expectedOs)
-        return testing::AssertionFailure() << "the computer placed " << newOs << " marks, not "
-                                           << expectedOs;
+        return testing::AssertionFailure()
+               << "the computer placed " << newOs << " marks, not " << expectedOs;
 
     const size_t announced = after.messages - before.messages;
     if (IsOver(after.labels))
     {
         if (announced != 1)
-            return testing::AssertionFailure() << "the end of the game was announced "
-                                               << announced << " times";
+            return testing::AssertionFailure()
+                   << "the end of the game was announced " << announced << " times";
         const wxString expected = EndMessage(after.labels, before.computer);
         if (dialogs.messages.back() != expected)
-            return testing::AssertionFailure() << "the end was announced as \""
-                                               << dialogs.messages.back().utf8_string()
-                                               << "\", not \"" << expected.utf8_string() << '"';
+            return testing::AssertionFailure()
+                   << "the end was announced as \"" << dialogs.messages.back().utf8_string()
+                   << "\", not \"" << expected.utf8_string() << '"';
         if (after.enabled)
             return testing::AssertionFailure() << "the board is still enabled after the end";
         return testing::AssertionSuccess();
     }
     if (announced != 0)
-        return testing::AssertionFailure() << "a message \"" << dialogs.messages.back().utf8_string()
-                                           << "\" while the game goes on";
+        return testing::AssertionFailure()
+               << "a message \"" << dialogs.messages.back().utf8_string()
+               << "\" while the game goes on";
     if (!after.enabled)
         return testing::AssertionFailure() << "the board was disabled while the game goes on";
     const char next = before.computer || mark == 'O' ? 'X' : 'O';
     if (after.who != next)
-        return testing::AssertionFailure() << "it is " << after.who << "'s turn, not " << next << "'s";
+        return testing::AssertionFailure()
+               << "it is " << after.who << "'s turn, not " << next << "'s";
     return testing::AssertionSuccess();
 }
 
@@ -305,9 +314,9 @@ testing::AssertionResult RandomSession::CheckViews() const
         const bool agree = empty ? grid[cell] == ' ' && board[cell] == '0'
                                  : grid[cell] == labels[cell] && board[cell] == labels[cell];
         if (!agree)
-            return testing::AssertionFailure() << "cell " << cell << ": label '" << labels[cell]
-                                               << "', v '" << grid[cell] << "', board '"
-                                               << board[cell] << "'";
+            return testing::AssertionFailure()
+                   << "cell " << cell << ": label '" << labels[cell] << "', v '" << grid[cell]
+                   << "', board '" << board[cell] << "'";
         if (CellButton(game, cell)->IsEnabled() != game->b00->IsEnabled())
             return testing::AssertionFailure() << "cell " << cell << " alone is (dis)abled";
     }
@@ -318,8 +327,8 @@ testing::AssertionResult RandomSession::CheckViews() const
     if (xMarks - oMarks != 0 && xMarks - oMarks != 1)
         return testing::AssertionFailure() << xMarks << " X's against " << oMarks << " O's";
     if (game->moves != (game->ComputerOpponent ? xMarks : 0))
-        return testing::AssertionFailure() << "moves is " << game->moves << " with " << xMarks
-                                           << " X's on the board";
+        return testing::AssertionFailure()
+               << "moves is " << game->moves << " with " << xMarks << " X's on the board";
     return testing::AssertionSuccess();
 }
 
@@ -330,10 +339,10 @@ testing::AssertionResult RandomSession::CheckScore() const
                << "score " << game->scoreX << "/" << game->scoreO << "/" << game->scoreTies
                << " after " << xWins << "/" << oWins << "/" << ties << " games won by X/O/tied";
     const wxString expected =
-        scoreWritten ? wxString::Format("Score: Player X = %d  ||  Player O %s = %d  ||  Ties = %d",
-                                        xWins, game->ComputerOpponent ? "(Computer)" : "", oWins,
-                                        ties)
-                     : wxString("Score: Player X = 0  ||  Player O = 0  ||  Ties = 0");
+        scoreWritten
+            ? wxString::Format("Score: Player X = %d  ||  Player O %s = %d  ||  Ties = %d", xWins,
+                               game->ComputerOpponent ? "(Computer)" : "", oWins, ties)
+            : wxString("Score: Player X = 0  ||  Player O = 0  ||  Ties = 0");
     if (ScoreLine(game) != expected)
         return testing::AssertionFailure() << "score line \"" << ScoreLine(game).utf8_string()
                                            << "\", not \"" << expected.utf8_string() << '"';
@@ -369,8 +378,8 @@ TEST_F(RandomSession, ViewsScoreAndRepliesStayConsistent)
             std::ostringstream actions;
             for (const std::string& action : recent)
                 actions << "\n  " << action;
-            FAIL() << "at step " << step << " of seed " << seed << ", the last of:"
-                   << actions.str();
+            FAIL() << "at step " << step << " of seed " << seed
+                   << ", the last of:" << actions.str();
         }
         // Lets the toolkit paint and delete the closed About boxes now and then.
         if (step % 50 == 0)

@@ -15,7 +15,8 @@ namespace
 // Waits until the window has been mapped, placed and painted.
 void WaitUntilOnScreen(TicTacToe* game)
 {
-    ASSERT_TRUE(WaitFor([game] { return game->IsShownOnScreen() && game->b11->GetScreenRect().x > 0; }));
+    ASSERT_TRUE(
+        WaitFor([game] { return game->IsShownOnScreen() && game->b11->GetScreenRect().x > 0; }));
     Flush(100);
 }
 
@@ -83,7 +84,6 @@ TEST_F(GameTest, DisabledBoardIgnoresARealClick)
     EXPECT_EQ(BoardArray(game), "0000X0000");
 }
 
-
 class PauseOnScreen : public GameTest, public ::testing::WithParamInterface<const char*>
 {
 protected:
@@ -142,8 +142,7 @@ TEST_P(PauseOnScreen, ShowsTheHumansMarkBeforeTheReply)
         << "the player line did not name the computer";
 }
 
-INSTANTIATE_TEST_SUITE_P(RightAfter, PauseOnScreen,
-                         ::testing::Values("check box", "New Game"),
+INSTANTIATE_TEST_SUITE_P(RightAfter, PauseOnScreen, ::testing::Values("check box", "New Game"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param) == "New Game" ? "NewGame" : "CheckBox";
                          });

@@ -43,7 +43,9 @@ TEST_F(GameTest, PlayerLineFollowsTheTurn)
 {
     ClickNewGame();
     const char* expected[] = {
-        " Current: Player 2 (O)  ", " Current: Player 1 (X)  ", " Current: Player 2 (O)  ",
+        " Current: Player 2 (O)  ",
+        " Current: Player 1 (X)  ",
+        " Current: Player 2 (O)  ",
     };
     EXPECT_EQ(PlayerLine(game), " Current: Player 1 (X) ");
     for (int i = 0; i < 3; i++)
@@ -93,7 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Win{ "01428", D_1, "048", &xWins }, Win{ "20416", D_2, "246", &xWins },
                       Win{ "031485", H_2, "345", &oWins }, Win{ "142537680", H_1, "012", &xWins },
                       Win{ "205163748", H_3, "678", &xWins }),
-    [](const ::testing::TestParamInfo<Win>& info) { return std::string("game_") + info.param.game; });
+    [](const ::testing::TestParamInfo<Win>& info) {
+        return std::string("game_") + info.param.game;
+    });
 
 TEST_F(GameTest, FullBoardWithoutALineIsADraw)
 {

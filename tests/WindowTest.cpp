@@ -168,9 +168,9 @@ TEST_F(GameTest, EnlargingGivesAllExtraHeightToTheGrid)
         for (wxWindow* window : StaticTexts(game))
             rects.push_back(window->GetRect());
         rects.resize(3); // the title block
-        for (wxWindow* window : { static_cast<wxWindow*>(game->score),
-                                  static_cast<wxWindow*>(game->player),
-                                  static_cast<wxWindow*>(game->cCo) })
+        for (wxWindow* window :
+             { static_cast<wxWindow*>(game->score), static_cast<wxWindow*>(game->player),
+               static_cast<wxWindow*>(game->cCo) })
             rects.push_back(window->GetRect());
         return rects;
     };

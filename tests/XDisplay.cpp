@@ -47,8 +47,8 @@ wxImage GrabScreen(const wxRect& rect)
         for (int x = 0; x < rect.width; x++)
         {
             const unsigned long pixel = XGetPixel(shot, x, y);
-            image.SetRGB(x, y, (pixel & shot->red_mask) >> red,
-                         (pixel & shot->green_mask) >> green, (pixel & shot->blue_mask) >> blue);
+            image.SetRGB(x, y, (pixel & shot->red_mask) >> red, (pixel & shot->green_mask) >> green,
+                         (pixel & shot->blue_mask) >> blue);
         }
     }
     XDestroyImage(shot);
