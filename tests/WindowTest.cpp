@@ -194,8 +194,8 @@ TEST_F(GameTest, EnlargingGivesAllExtraHeightToTheGrid)
 
     // The four grid rows and three columns share the extra room equally.
     const wxSize cellAfter = game->b11->GetSize();
-    EXPECT_NEAR(cellAfter.y - cellBefore.y, 260 / 4, 1);
-    EXPECT_NEAR(cellAfter.x - cellBefore.x, 220 / 3, 1);
+    EXPECT_NEAR(cellAfter.y - cellBefore.y, 260.0 / 4, 1);
+    EXPECT_NEAR(cellAfter.x - cellBefore.x, 220.0 / 3, 1);
     EXPECT_EQ(game->bNew->GetSize(), cellAfter);
     EXPECT_EQ(game->b00->GetSize(), cellAfter);
     const wxRect bottom = game->b22->GetRect();
