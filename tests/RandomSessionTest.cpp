@@ -139,6 +139,10 @@ protected:
     testing::AssertionResult CheckViews() const;
     testing::AssertionResult CheckScore() const;
     testing::AssertionResult CheckClick(const Snapshot& before, int cell) const;
+    static testing::AssertionResult CheckMarks(const Snapshot& before, const Snapshot& after,
+                                               int cell, char mark);
+    testing::AssertionResult CheckEndOrTurn(const Snapshot& before, const Snapshot& after,
+                                            char mark) const;
     testing::AssertionResult CheckFreshGame(const Snapshot& before, const char* what) const;
     void CountEndedGame(const Snapshot& before);
 
@@ -229,7 +233,6 @@ void RandomSession::CountEndedGame(const Snapshot& before)
 testing::AssertionResult RandomSession::CheckClick(const Snapshot& before, int cell) const
 {
     const Snapshot after = Take();
-    const char mark = before.computer ? 'X' : before.who;
     if (!before.enabled || before.labels[cell] != '.')
     {
         if (after.labels != before.labels || after.who != before.who
@@ -238,13 +241,22 @@ testing::AssertionResult RandomSession::CheckClick(const Snapshot& before, int c
                    << "a click on a marked or disabled cell changed the game";
         return testing::AssertionSuccess();
     }
+    const char mark = before.computer ? 'X' : before.who;
+    testing::AssertionResult marks = CheckMarks(before, after, cell, mark);
+    if (!marks)
+        return marks;
+    return CheckEndOrTurn(before, after, mark);
+}
+
+// The clicked cell shows the mark of the player to move, every other cell
+// keeps its mark, and the computer answers every mark of the human that
+// leaves the game open, once, on a free cell.
+testing::AssertionResult RandomSession::CheckMarks(const Snapshot& before, const Snapshot& after,
+                                                   int cell, char mark)
+{
     if (after.labels[cell] != mark)
         return testing::AssertionFailure()
                << "the clicked cell shows '" << after.labels[cell] << "', not " << mark;
-
-    // Every other cell keeps its mark; only the computer may add one O.
-    std::string humanOnly = before.labels;
-    humanOnly[cell] = mark;
     int newOs = 0;
     for (int other = 0; other < 9; other++)
     {
@@ -256,13 +268,20 @@ testing::AssertionResult RandomSession::CheckClick(const Snapshot& before, int c
                    << after.labels[other] << "'";
         newOs++;
     }
-    // The computer answers every mark of the human that leaves the game open,
-    // and no other.
+    std::string humanOnly = before.labels;
+    humanOnly[cell] = mark;
     const int expectedOs = before.computer && !IsOver(humanOnly) ? 1 : 0;
     if (newOs != expectedOs)
         return testing::AssertionFailure()
                << "the computer placed " << newOs << " marks, not " << expectedOs;
+    return testing::AssertionSuccess();
+}
 
+// A game that has ended was announced once, with its result, and its board
+// closed; a game that goes on is the next player's.
+testing::AssertionResult RandomSession::CheckEndOrTurn(const Snapshot& before,
+                                                       const Snapshot& after, char mark) const
+{
     const size_t announced = after.messages - before.messages;
     if (IsOver(after.labels))
     {
