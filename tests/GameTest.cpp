@@ -16,6 +16,7 @@ int ExpectMessage::OnInvoked(wxMessageDialog* dialog) const
 
 wxButton* CellButton(TicTacToe* game, int cell)
 {
+    // cppcheck-suppress constVariable ; the array is const, cppcheck 2.10 misreads it
     wxButton* const buttons[9] = {
         game->b00, game->b01, game->b02, game->b10, game->b11,
         game->b12, game->b20, game->b21, game->b22,
@@ -120,7 +121,7 @@ void GameTest::SetComputer(bool on)
     game->cCo->SetValue(on);
     wxCommandEvent event(wxEVT_COMMAND_CHECKBOX_CLICKED, ID_CCO);
     event.SetEventObject(game->cCo);
-    event.SetInt(on);
+    event.SetInt(on ? wxCHK_CHECKED : wxCHK_UNCHECKED);
     game->cCo->ProcessWindowEvent(event);
 }
 
