@@ -588,6 +588,8 @@ void TicTacToe::WinIfCan()
         PlaceMark(cell);
 }
 
+// The label is taken by value as declared; copying one letter costs nothing.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void TicTacToe::FillTheFirstBlank(wxString w)
 {
     const char* blank = std::find(std::begin(board), std::end(board), emptyCell);

@@ -33,7 +33,7 @@ const int lines[8][3] = {
 // The letter that holds a whole line of these labels ('.' = empty), or ' '.
 char LineHolder(const std::string& labels)
 {
-    for (const auto& line : lines)
+    for (const int* line : lines)
     {
         const char first = labels[line[0]];
         if (first != '.' && labels[line[1]] == first && labels[line[2]] == first)

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Static analysis of the game and its tests: their layout (clang-format with
+# .clang-format), clang-tidy (.clang-tidy) and cppcheck (tools/cppcheck.supp
+# lists what it does not count). Any finding fails.
+#
+#   tools/lint.sh          check
+#   tools/lint.sh --fix    rewrite the sources' layout instead of checking it
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh test
+tools/install-deps.sh lint
+
+mapfile -t sources < <(find src tests -name '*.cpp' -o -name '*.h' | sort)
+mapfile -t units < <(printf '%s\n' "${sources[@]}" | grep '\.cpp$')
+
+if [ "${1:-}" = --fix ]; then
+    clang-format -i "${sources[@]}"
+    exit 0
+fi
+
+failed=()
+
+echo "lint: clang-format, ${#sources[@]} files"
+clang-format --dry-run -Werror "${sources[@]}" || failed+=(clang-format)
+
+# clang-tidy and cppcheck need only a configured tree: its compile commands
+# and the generated header.
+cmake -S . -B build-lint -DTICTACTOE_TESTS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+
+echo "lint: clang-tidy, ${#units[@]} files"
+tidy_log=build-lint/clang-tidy.log
+if ! printf '%s\n' "${units[@]}" \
+    | xargs -P "$(nproc)" -n 1 clang-tidy -p build-lint --quiet >"$tidy_log" 2>&1; then
+    grep -v -E 'warnings? generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter' \
+        "$tidy_log" || true
+    failed+=(clang-tidy)
+fi
+
+echo "lint: cppcheck"
+cppcheck --std=c++17 --language=c++ --library=wxwidgets --library=googletest \
+    --enable=warning,style,performance,portability --inline-suppr \
+    --suppressions-list=tools/cppcheck.supp -I src -I build-lint/generated \
+    --quiet --error-exitcode=1 --template='{file}:{line}: {severity} ({id}): {message}' \
+    src tests || failed+=(cppcheck)
+
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "lint: findings from ${failed[*]}"
+    exit 1
+fi
+echo "lint: no findings"
