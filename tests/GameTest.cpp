@@ -16,7 +16,6 @@ int ExpectMessage::OnInvoked(wxMessageDialog* dialog) const
 
 wxButton* CellButton(TicTacToe* game, int cell)
 {
-    // cppcheck-suppress constVariable ; the array is const, cppcheck 2.10 misreads it
     wxButton* const buttons[9] = {
         game->b00, game->b01, game->b02, game->b10, game->b11,
         game->b12, game->b20, game->b21, game->b22,
