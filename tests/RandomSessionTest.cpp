@@ -150,6 +150,7 @@ protected:
     // The games that have ended since the mode last changed, as the board showed them.
     int xWins = 0, oWins = 0, ties = 0;
     bool scoreWritten = false; // the score line has left the window's first text
+    int cellClicks = 0;
 };
 
 // A user's click reaches an enabled button only.
@@ -172,6 +173,7 @@ std::string RandomSession::RandomStep(std::mt19937& random)
     {
         const int cell = static_cast<int>(random() % 9);
         what = "cell " + std::to_string(cell);
+        cellClicks++;
         ClickCell(cell);
         CountEndedGame(before);
         result = CheckClick(before, cell);
@@ -404,8 +406,9 @@ TEST_F(RandomSession, ViewsScoreAndRepliesStayConsistent)
         if (step % 50 == 0)
             Flush();
     }
-    std::cout << "[ INFO     ] " << games << " games ended, " << computerGames
-              << " of them against the computer; " << dialogs.abouts << " About boxes\n";
+    std::cout << "[ INFO     ] " << cellClicks << " clicks on cells; " << games << " games ended, "
+              << computerGames << " of them against the computer; " << dialogs.abouts
+              << " About boxes\n";
     if (steps >= 1000)
     {
         EXPECT_GT(computerGames, 0);
