@@ -103,7 +103,12 @@ Reading Read(const std::string& what, const wxImage& screen, const wxRect& outer
     for (int y = box.y; y <= box.GetBottom(); y++)
     {
         for (int x = box.x; x <= box.GetRight(); x++)
-            (inner.Contains(x, y) ? text : margin)[at(x, y)]++;
+        {
+            if (inner.Contains(x, y))
+                text[at(x, y)]++;
+            else
+                margin[at(x, y)]++;
+        }
     }
     auto commonest = [](const std::map<unsigned long, int>& counts) {
         return std::max_element(counts.begin(), counts.end(),
@@ -166,8 +171,10 @@ std::vector<wxStaticText*> StaticTexts(wxWindow* window)
 
 bool SameImage(const wxImage& a, const wxImage& b)
 {
-    return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize()
-           && std::memcmp(a.GetData(), b.GetData(), a.GetWidth() * a.GetHeight() * 3) == 0;
+    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+        return false;
+    const size_t bytes = static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3;
+    return std::memcmp(a.GetData(), b.GetData(), bytes) == 0;
 }
 
 // The screen once the window has been painted: two grabs in a row alike.

@@ -35,6 +35,7 @@ void RealClick(wxWindow* window)
 std::vector<wxImage> Grab(const std::vector<wxRect>& areas)
 {
     std::vector<wxImage> grabs;
+    grabs.reserve(areas.size());
     for (const wxRect& area : areas)
         grabs.push_back(GrabScreen(area));
     return grabs;
@@ -42,8 +43,10 @@ std::vector<wxImage> Grab(const std::vector<wxRect>& areas)
 
 bool SamePixels(const wxImage& a, const wxImage& b)
 {
-    return a.GetSize() == b.GetSize()
-           && std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+    if (a.GetSize() != b.GetSize())
+        return false;
+    const size_t bytes = static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3;
+    return std::equal(a.GetData(), a.GetData() + bytes, b.GetData());
 }
 
 // Pixels of a mark's dark ink.
