@@ -160,7 +160,7 @@ std::vector<wxStaticText*> StaticTexts(wxWindow* window)
     std::vector<wxStaticText*> texts;
     for (wxWindow* child : window->GetChildren())
     {
-        if (wxStaticText* text = wxDynamicCast(child, wxStaticText))
+        if (wxStaticText* text = dynamic_cast<wxStaticText*>(child))
         {
             if (!text->GetLabel().empty())
                 texts.push_back(text);
