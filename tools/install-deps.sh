@@ -12,6 +12,9 @@ if [ "${1:-}" = test ]; then
     # The end-to-end test: the accessibility bus and Python to drive the window.
     packages+=(dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib)
 fi
+if [ "${1:-}" = bench ]; then
+    packages+=(xvfb libx11-dev libxext-dev libxtst-dev valgrind)
+fi
 if [ "${1:-}" = screenshot ]; then
     packages+=(xvfb xauth xdotool openbox imagemagick)
 fi

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Builds the game and two minimal windows of the same toolkit, and measures
+# the three side by side, interleaved, on a private virtual display with no
+# window manager: start-up to the window mapped and to its first complete
+# paint, memory and CPU once idle, start-up instructions under callgrind, and
+# the delays from a click to the human's mark and to the computer's answer.
+# Prints medians; figures, not pass or fail.
+#
+# Usage: tools/benchmark.sh [RUNS]   (default 15; callgrind runs: BENCH_CALLGRIND_RUNS, 3)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-15}
+callgrind_runs=${BENCH_CALLGRIND_RUNS:-3}
+
+tools/install-deps.sh bench
+cmake -S . -B build-bench -DTICTACTOE_TESTS=OFF >/dev/null
+cmake --build build-bench --parallel "$(nproc)" \
+    --target tictactoe bench_same_controls bench_toolkit_floor bench_probe >/dev/null
+
+probe=build-bench/bench/bench_probe
+declare -A program=(
+    [game]=build-bench/tictactoe
+    [same]=build-bench/bench/bench_same_controls
+    [floor]=build-bench/bench/bench_toolkit_floor
+)
+names=(game same floor)
+
+work=$(mktemp -d)
+fifo=$work/displayfd
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+read -r number <"$fifo"
+
+# A fixed theme, no animations, no accessibility bus and a private home, so
+# that every run draws the same pixels with the same work.
+mkdir -p "$work/home/.config/gtk-3.0" "$work/run"
+chmod 700 "$work/run"
+printf '[Settings]\ngtk-enable-animations=false\n' >"$work/home/.config/gtk-3.0/settings.ini"
+export DISPLAY=":$number" GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
+unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+
+measure() # NAME [PROBE OPTIONS...]: one run, its figures appended to NAME's file
+{
+    local name=$1
+    shift
+    "$probe" "$@" -- "${program[$name]}" >>"$work/$name.runs"
+}
+
+echo "Warm-up run of each program..."
+for name in "${names[@]}"; do
+    "$probe" --idle 0 -- "${program[$name]}" >/dev/null
+done
+
+echo "$runs interleaved runs of each program (about $((runs * 22)) s)..."
+for _ in $(seq "$runs"); do
+    measure game --play
+    measure same
+    measure floor
+done
+
+echo "$callgrind_runs interleaved runs of each under callgrind (about $((callgrind_runs * 45)) s)..."
+for run in $(seq "$callgrind_runs"); do
+    for name in "${names[@]}"; do
+        out=$work/$name.$run.callgrind
+        # Killed once its window has been still for 3 s: an idle program runs
+        # no instructions, so the count stops at the first idle moment.
+        "$probe" --idle 0 --settle 3000 -- valgrind --tool=callgrind \
+            --callgrind-out-file="$out" "${program[$name]}" >/dev/null 2>&1
+        echo "ir=$(sed -n 's/^summary: //p' "$out")" >>"$work/$name.runs"
+    done
+done
+
+# value NAME KEY [median|max]: the median (or maximum) of KEY over NAME's runs
+value()
+{
+    tr ' ' '\n' <"$work/$1.runs" | sed -n "s/^$2=//p" | sort -g | awk -v how="${3:-median}" '
+        { v[NR] = $1 }
+        END {
+            if (NR == 0) { print "-"; exit }
+            if (how == "max") print v[NR]
+            else if (NR % 2) print v[(NR + 1) / 2]
+            else print (v[NR / 2] + v[NR / 2 + 1]) / 2
+        }'
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+
+row() # LABEL KEY SCALE FORMAT
+{
+    local label=$1 key=$2 scale=$3 format=$4 g s f
+    g=$(value game "$key")
+    s=$(value same "$key")
+    f=$(value floor "$key")
+    awk -v l="$label" -v g="$g" -v s="$s" -v f="$f" -v k="$scale" -v fmt="$format" 'BEGIN {
+        printf "%-34s" fmt fmt fmt "  %9.3f  %9.3f\n", l, g / k, s / k, f / k, g / s, g / f }'
+}
+
+echo
+echo "Medians of $runs runs ($callgrind_runs under callgrind); game, same-controls frame, toolkit floor:"
+printf "%-34s%12s%12s%12s  %9s  %9s\n" "" game same floor game/same game/floor
+row "window mapped (ms)" map_ms 1 "%12.1f"
+row "first complete paint (ms)" paint_ms 1 "%12.1f"
+row "start-up instructions (millions)" ir 1000000 "%12.1f"
+row "RSS once idle (MiB)" rss_kb 1024 "%12.1f"
+row "PSS once idle (MiB)" pss_kb 1024 "%12.1f"
+printf "%-34s%12s%12s%12s\n" "idle CPU over 5 s (ticks, max)" \
+    "$(value game idle_ticks max)" "$(value same idle_ticks max)" "$(value floor idle_ticks max)"
+printf "%-34s%12s%12s%12s\n" "wake-ups while idle (max)" \
+    "$(value game idle_wakeups max)" "$(value same idle_wakeups max)" "$(value floor idle_wakeups max)"
+
+echo
+echo "Game, from the release of a click to the screen (median / worst of $runs):"
+printf "%-34s%12s / %s ms\n" "human's mark, two players" \
+    "$(value game human_2p_ms)" "$(value game human_2p_ms max)"
+printf "%-34s%12s / %s ms\n" "human's mark, against computer" \
+    "$(value game human_ms)" "$(value game human_ms max)"
+printf "%-34s%12s / %s ms\n" "computer's answer" \
+    "$(value game computer_ms)" "$(value game computer_ms max)"
+
+echo
+echo "Targets:"
+check() # DESCRIPTION CONDITION-IN-AWK
+{
+    if awk "BEGIN { exit !($2) }"; then
+        printf "  met      %s\n" "$1"
+    else
+        printf "  MISSED   %s\n" "$1"
+    fi
+}
+check "idle CPU exactly 0 ticks in every run" "$(value game idle_ticks max) == 0"
+check "human's mark within 50 ms (median)" \
+    "$(value game human_ms) <= 50 && $(value game human_2p_ms) <= 50"
+check "computer's answer 300..325 ms (median)" \
+    "$(value game computer_ms) >= 300 && $(value game computer_ms) <= 325"
+for key in paint_ms ir; do
+    check "$key: game within 2% of same-controls ($(ratio "$(value game $key)" "$(value same $key)"))" \
+        "$(value game $key) <= 1.02 * $(value same $key)"
+    check "$key: game within 1.10x of toolkit floor ($(ratio "$(value game $key)" "$(value floor $key)"))" \
+        "$(value game $key) <= 1.10 * $(value floor $key)"
+done
