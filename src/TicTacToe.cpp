@@ -443,8 +443,13 @@ void TicTacToe::Reset()
     for (auto& row : v)
         std::fill(std::begin(row), std::end(row), ' ');
     std::fill(std::begin(board), std::end(board), emptyCell);
+    // Setting a label rebuilds the button's text and style even when it is
+    // unchanged, so only marked cells are cleared.
     for (wxButton* TicTacToe::*cell : cellButtons)
-        (this->*cell)->SetLabel("");
+    {
+        if (!(this->*cell)->GetLabel().empty())
+            (this->*cell)->SetLabel("");
+    }
     DarkenButtons(false);
     EnableButtons(true);
     who = 'X';
