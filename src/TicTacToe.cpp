@@ -256,51 +256,56 @@ TicTacToe::TicTacToe(const wxString& title)
 
     sizer = new wxBoxSizer(wxVERTICAL);
 
+    // Every control gets its font and colour before it is created, and GTK
+    // styles it once, at creation. A font or colour given to an existing
+    // control costs a style sheet of its own each time, and GTK measures the
+    // control with the font it was created with and learns of a later one
+    // only once the window is on screen, too late for the first layout. The
+    // toolkit's SetFont is called because a text's and a text control's own
+    // need the GTK widget, and add nothing for a single-line control.
     wxFont df(40, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "");
     wxFont dbf(13, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "");
     wxFont scoreFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "");
 
     const long lineStyle = wxTE_READONLY | wxTE_CENTRE;
-    player = new wxTextCtrl(this, ID_TP, startLine, wxDefaultPosition, wxDefaultSize, lineStyle);
-    score = new wxTextCtrl(this, ID_TS, "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0",
-                           wxDefaultPosition, wxDefaultSize, lineStyle);
-    // GTK measures a check box with the font it had when it was created and
-    // learns of a later font only once the window is on screen, too late for
-    // the first layout; so this one gets its font before it is created.
+    player = new wxTextCtrl;
+    player->SetForegroundColour(wxColour(80, 180, 100));
+    player->wxControl::SetFont(dbf);
+    player->Create(this, ID_TP, startLine, wxDefaultPosition, wxDefaultSize, lineStyle);
+    score = new wxTextCtrl;
+    score->wxControl::SetFont(scoreFont);
+    score->SetForegroundColour(wxColour(80, 80, 80));
+    score->Create(this, ID_TS, "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0",
+                  wxDefaultPosition, wxDefaultSize, lineStyle);
     cCo = new wxCheckBox;
     cCo->SetFont(dbf);
     cCo->Create(this, ID_CCO, "Against the Computer?");
-    bNew = new wxButton(this, ID_BNG, "New Game");
-    b00 = new wxButton(this, ID_B00, "");
-    b01 = new wxButton(this, ID_B01, "");
-    b02 = new wxButton(this, ID_B02, "");
-    b10 = new wxButton(this, ID_B10, "");
-    b11 = new wxButton(this, ID_B11, "");
-    b12 = new wxButton(this, ID_B12, "");
-    b20 = new wxButton(this, ID_B20, "");
-    b21 = new wxButton(this, ID_B21, "");
-    b22 = new wxButton(this, ID_B22, "");
+    bNew = new wxButton;
+    bNew->SetFont(dbf);
+    bNew->Create(this, ID_BNG, "New Game");
+    for (int cell = 0; cell < 9; cell++)
+    {
+        wxButton* button = new wxButton;
+        button->SetFont(df);
+        button->Create(this, ID_B00 + 10 * (cell / 3) + cell % 3, "");
+        this->*cellButtons[cell] = button;
+    }
 
-    wxStaticText* titleTextPart1 = new wxStaticText(this, wxID_ANY, "A Game of");
-    titleTextPart1->SetFont(
+    wxStaticText* titleTextPart1 = new wxStaticText;
+    titleTextPart1->wxControl::SetFont(
         wxFont(14, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""));
     titleTextPart1->SetForegroundColour(wxColour(13, 132, 123));
-    wxStaticText* titleText = new wxStaticText(this, wxID_ANY, "Tic Tac Toe");
-    titleText->SetFont(
+    titleTextPart1->Create(this, wxID_ANY, "A Game of");
+    wxStaticText* titleText = new wxStaticText;
+    titleText->wxControl::SetFont(
         wxFont(30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""));
     titleText->SetForegroundColour(wxColour(13, 132, 200));
-    wxStaticText* authorText = new wxStaticText(this, wxID_ANY, TICTACTOE_CREDIT);
-    authorText->SetFont(
+    titleText->Create(this, wxID_ANY, "Tic Tac Toe");
+    wxStaticText* authorText = new wxStaticText;
+    authorText->wxControl::SetFont(
         wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, ""));
     authorText->SetForegroundColour(wxColour(13, 132, 123));
-
-    score->SetFont(scoreFont);
-    score->SetForegroundColour(wxColour(80, 80, 80));
-    player->SetForegroundColour(wxColour(80, 180, 100));
-    player->SetFont(dbf);
-    bNew->SetFont(dbf);
-    for (wxButton* TicTacToe::*cell : cellButtons)
-        (this->*cell)->SetFont(df);
+    authorText->Create(this, wxID_ANY, TICTACTOE_CREDIT);
     KeepTextReadableOnDarkThemes(this);
 
     sizer->Add(titleTextPart1, 0, wxALL, 10);
