@@ -18,15 +18,15 @@ wxFont Font(int points, wxFontFamily family, wxFontWeight weight)
 }
 
 // Creates a control with its font and colours already set, so that GTK
-// styles it once, at creation. The window's own SetFont is called, since a
-// text control's refuses a font before it exists, though a single-line one
-// adds nothing to it.
+// styles it once, at creation. The toolkit's SetFont is called, since a
+// text's and a text control's own need the GTK widget, and add nothing for
+// a single-line control.
 template <typename Control, typename... Args>
 Control* Styled(const wxFont& font, const wxColour& fg, const wxColour& bg, Args&&... args)
 {
     Control* control = new Control;
     if (font.IsOk())
-        control->wxWindow::SetFont(font);
+        control->wxControl::SetFont(font);
     if (fg.IsOk())
         control->SetForegroundColour(fg);
     if (bg.IsOk())
