@@ -51,8 +51,13 @@ measure() # NAME [PROBE OPTIONS...]: one run, its figures appended to NAME's fil
 
 echo "Warm-up run of each program..."
 for name in "${names[@]}"; do
-    "$probe" --idle 0 -- "${program[$name]}" >/dev/null
+    "$probe" --idle 0 --shot "$work/$name.ppm" -- "${program[$name]}" >/dev/null
 done
+if cmp -s "$work/game.ppm" "$work/same.ppm"; then
+    same_pixels="identical"
+else
+    same_pixels="DIFFERENT"
+fi
 
 echo "$runs interleaved runs of each program (about $((runs * 22)) s)..."
 for _ in $(seq "$runs"); do
@@ -110,6 +115,8 @@ printf "%-34s%12s%12s%12s\n" "idle CPU over 5 s (ticks, max)" \
     "$(value game idle_ticks max)" "$(value same idle_ticks max)" "$(value floor idle_ticks max)"
 printf "%-34s%12s%12s%12s\n" "wake-ups while idle (max)" \
     "$(value game idle_wakeups max)" "$(value same idle_wakeups max)" "$(value floor idle_wakeups max)"
+
+echo "first view of game and same-controls frame: $same_pixels pixels"
 
 echo
 echo "Game, from the release of a click to the screen (median / worst of $runs):"
