@@ -212,9 +212,9 @@ Clock::time_point WaitForSettledPaint(Grabber& grabber, int settleMs)
     const Clock::time_point deadline = changed + std::chrono::seconds(120);
     while (Clock::now() < deadline)
     {
-        const Clock::time_point now = Clock::now();
         if (!grabber.Grab())
             Fail("the window could not be read");
+        const Clock::time_point now = Clock::now();
         const uint64_t hash = grabber.Hash();
         if (hash != last)
         {
@@ -348,8 +348,10 @@ public:
         const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
         while (Clock::now() < deadline)
         {
-            const Clock::time_point now = Clock::now();
             grabber.Grab();
+            // The picture shows the screen at some moment of the read; its
+            // end is the safe side for a delay.
+            const Clock::time_point now = Clock::now();
             if (condition(grabber))
                 return now;
             Sleep(1);

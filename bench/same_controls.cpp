@@ -17,6 +17,20 @@ wxFont Font(int points, wxFontFamily family, wxFontWeight weight)
     return wxFont(points, family, wxFONTSTYLE_NORMAL, weight, false, "");
 }
 
+// The benchmark builds two variants of this window that show what parts of
+// it cost: the title block in the default font, and no score or player line.
+wxFont TitleFont(int points, wxFontFamily family, wxFontWeight weight)
+{
+#ifdef BENCH_TITLES_IN_DEFAULT_FONT
+    wxUnusedVar(points);
+    wxUnusedVar(family);
+    wxUnusedVar(weight);
+    return wxNullFont;
+#else
+    return Font(points, family, weight);
+#endif
+}
+
 // Creates a control with its font and colours already set, so that GTK
 // styles it once, at creation. The toolkit's SetFont is called, since a
 // text's and a text control's own need the GTK widget, and add nothing for
@@ -55,24 +69,25 @@ public:
 
         const wxFont df = Font(40, wxFONTFAMILY_MODERN, wxFONTWEIGHT_BOLD);
         const wxFont dbf = Font(13, wxFONTFAMILY_MODERN, wxFONTWEIGHT_BOLD);
-        const long lineStyle = wxTE_READONLY | wxTE_CENTRE;
-        const wxPoint at = wxDefaultPosition;
-        const wxSize size = wxDefaultSize;
         const wxColour none;
 
         wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(Styled<wxStaticText>(Font(14, wxFONTFAMILY_ROMAN, wxFONTWEIGHT_BOLD),
+        sizer->Add(Styled<wxStaticText>(TitleFont(14, wxFONTFAMILY_ROMAN, wxFONTWEIGHT_BOLD),
                                         wxColour(13, 132, 123), none, this, wxID_ANY,
                                         "A Game of"),
                    0, wxALL, 10);
-        sizer->Add(Styled<wxStaticText>(Font(30, wxFONTFAMILY_ROMAN, wxFONTWEIGHT_BOLD),
+        sizer->Add(Styled<wxStaticText>(TitleFont(30, wxFONTFAMILY_ROMAN, wxFONTWEIGHT_BOLD),
                                         wxColour(13, 132, 200), none, this, wxID_ANY,
                                         "Tic Tac Toe"),
                    0, wxALL | wxALIGN_CENTER, 10);
-        sizer->Add(Styled<wxStaticText>(Font(14, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL),
+        sizer->Add(Styled<wxStaticText>(TitleFont(14, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL),
                                         wxColour(13, 132, 123), none, this, wxID_ANY,
                                         TICTACTOE_CREDIT),
                    0, wxALL | wxALIGN_RIGHT, 10);
+#ifndef BENCH_WITHOUT_TEXT_LINES
+        const long lineStyle = wxTE_READONLY | wxTE_CENTRE;
+        const wxPoint at = wxDefaultPosition;
+        const wxSize size = wxDefaultSize;
         sizer->Add(Styled<wxTextCtrl>(Font(12, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL),
                                       wxColour(80, 80, 80), none, this, wxID_ANY,
                                       "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0",
@@ -81,6 +96,7 @@ public:
         sizer->Add(Styled<wxTextCtrl>(dbf, wxColour(80, 180, 100), none, this, wxID_ANY,
                                       " Current: Player 1 (X) ", at, size, lineStyle),
                    0, wxALL | wxEXPAND, 10);
+#endif
         sizer->Add(Styled<wxCheckBox>(dbf, none, none, this, wxID_ANY, "Against the Computer?"),
                    0, wxALL | wxALIGN_CENTER, 10);
 

@@ -6,22 +6,27 @@
 # the delays from a click to the human's mark and to the computer's answer.
 # Prints medians; figures, not pass or fail.
 #
-# Usage: tools/benchmark.sh [RUNS]   (default 15; callgrind runs: BENCH_CALLGRIND_RUNS, 3)
+# Usage: tools/benchmark.sh [ROUNDS]   (default 15; callgrind runs: BENCH_CALLGRIND_RUNS, 3)
+# Each round starts every program three times for the start-up times, once of
+# them with the idle and click measurements.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-15}
+rounds=${1:-15}
 callgrind_runs=${BENCH_CALLGRIND_RUNS:-3}
 
 tools/install-deps.sh bench
 cmake -S . -B build-bench -DTICTACTOE_TESTS=OFF >/dev/null
 cmake --build build-bench --parallel "$(nproc)" \
-    --target tictactoe bench_same_controls bench_toolkit_floor bench_probe >/dev/null
+    --target tictactoe bench_same_controls bench_toolkit_floor bench_probe \
+    bench_same_default_titles bench_same_no_lines >/dev/null
 
 probe=build-bench/bench/bench_probe
 declare -A program=(
     [game]=build-bench/tictactoe
     [same]=build-bench/bench/bench_same_controls
     [floor]=build-bench/bench/bench_toolkit_floor
+    [same_default_titles]=build-bench/bench/bench_same_default_titles
+    [same_no_lines]=build-bench/bench/bench_same_no_lines
 )
 names=(game same floor)
 
@@ -59,24 +64,37 @@ else
     same_pixels="DIFFERENT"
 fi
 
-echo "$runs interleaved runs of each program (about $((runs * 22)) s)..."
-for _ in $(seq "$runs"); do
+echo "$rounds interleaved rounds (about $((rounds * 30)) s)..."
+for _ in $(seq "$rounds"); do
     measure game --play
     measure same
     measure floor
-done
-
-echo "$callgrind_runs interleaved runs of each under callgrind (about $((callgrind_runs * 45)) s)..."
-for run in $(seq "$callgrind_runs"); do
-    for name in "${names[@]}"; do
-        out=$work/$name.$run.callgrind
-        # Killed once its window has been still for 3 s: an idle program runs
-        # no instructions, so the count stops at the first idle moment.
-        "$probe" --idle 0 --settle 3000 -- valgrind --tool=callgrind \
-            --callgrind-out-file="$out" "${program[$name]}" >/dev/null 2>&1
-        echo "ir=$(sed -n 's/^summary: //p' "$out")" >>"$work/$name.runs"
+    for _ in 1 2; do
+        for name in "${names[@]}"; do
+            measure "$name" --idle 0
+        done
     done
 done
+
+count_instructions() # NAME RUN
+{
+    local out=$work/$1.$2.callgrind
+    # Killed once its window has been still for 3 s: an idle program runs no
+    # instructions, so the count stops at the first idle moment.
+    "$probe" --idle 0 --settle 3000 -- valgrind --tool=callgrind \
+        --callgrind-out-file="$out" "${program[$1]}" >/dev/null 2>&1
+    echo "ir=$(sed -n 's/^summary: //p' "$out")" >>"$work/$1.runs"
+}
+
+echo "$callgrind_runs interleaved runs of each under callgrind (about $((callgrind_runs * 45 + 30)) s)..."
+for run in $(seq "$callgrind_runs"); do
+    for name in "${names[@]}"; do
+        count_instructions "$name" "$run"
+    done
+done
+# What parts of the window cost; instruction counts repeat, so one run each.
+count_instructions same_default_titles 1
+count_instructions same_no_lines 1
 
 # value NAME KEY [median|max]: the median (or maximum) of KEY over NAME's runs
 value()
@@ -104,7 +122,8 @@ row() # LABEL KEY SCALE FORMAT
 }
 
 echo
-echo "Medians of $runs runs ($callgrind_runs under callgrind); game, same-controls frame, toolkit floor:"
+echo "Medians of $((rounds * 3)) runs ($callgrind_runs under callgrind, $rounds for idle figures);"
+echo "game, same-controls frame, toolkit floor:"
 printf "%-34s%12s%12s%12s  %9s  %9s\n" "" game same floor game/same game/floor
 row "window mapped (ms)" map_ms 1 "%12.1f"
 row "first complete paint (ms)" paint_ms 1 "%12.1f"
@@ -117,9 +136,14 @@ printf "%-34s%12s%12s%12s\n" "wake-ups while idle (max)" \
     "$(value game idle_wakeups max)" "$(value same idle_wakeups max)" "$(value floor idle_wakeups max)"
 
 echo "first view of game and same-controls frame: $same_pixels pixels"
+printf "start-up instructions of the same-controls frame (millions): %.1f; with the title\n" \
+    "$(awk -v v="$(value same ir)" 'BEGIN { print v / 1e6 }')"
+printf "block in the default font: %.1f; without the score and player lines: %.1f\n" \
+    "$(awk -v v="$(value same_default_titles ir)" 'BEGIN { print v / 1e6 }')" \
+    "$(awk -v v="$(value same_no_lines ir)" 'BEGIN { print v / 1e6 }')"
 
 echo
-echo "Game, from the release of a click to the screen (median / worst of $runs):"
+echo "Game, from the release of a click to the screen (median / worst of $rounds):"
 printf "%-34s%12s / %s ms\n" "human's mark, two players" \
     "$(value game human_2p_ms)" "$(value game human_2p_ms max)"
 printf "%-34s%12s / %s ms\n" "human's mark, against computer" \
