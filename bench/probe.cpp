@@ -41,9 +41,14 @@ using Clock = std::chrono::steady_clock;
 Clock::time_point started;
 pid_t program = 0;
 
+double Between(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
 double Ms(Clock::time_point t)
 {
-    return std::chrono::duration<double, std::milli>(t - started).count();
+    return Between(started, t);
 }
 
 void Sleep(int ms)
@@ -414,7 +419,7 @@ void Play(Display* display, Window window, Grabber& grabber)
     Clock::time_point released = player.Click(centreX(0), centreY(0));
     Clock::time_point shown =
         player.WaitFor([&](const Grabber& g) { return HasMark(g, cells, 0); }, "the X");
-    std::printf(" human_2p_ms=%.1f", std::chrono::duration<double, std::milli>(shown - released).count());
+    std::printf(" human_2p_ms=%.1f", Between(released, shown));
     Sleep(200);
 
     player.Click(grabber.width / 2, checkBoxY);
@@ -425,9 +430,8 @@ void Play(Display* display, Window window, Grabber& grabber)
     shown = player.WaitFor([&](const Grabber& g) { return HasMark(g, cells, 0); }, "the X");
     const Clock::time_point answered =
         player.WaitFor([&](const Grabber& g) { return HasMark(g, cells, 4); }, "the O");
-    std::printf(" human_ms=%.1f computer_ms=%.1f",
-                std::chrono::duration<double, std::milli>(shown - released).count(),
-                std::chrono::duration<double, std::milli>(answered - released).count());
+    std::printf(" human_ms=%.1f computer_ms=%.1f", Between(released, shown),
+                Between(released, answered));
 }
 
 struct Options

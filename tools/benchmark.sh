@@ -65,14 +65,14 @@ else
 fi
 
 echo "$rounds interleaved rounds (about $((rounds * 30)) s)..."
-for _ in $(seq "$rounds"); do
+for round in $(seq "$rounds"); do
     measure game --play
     measure same
     measure floor
-    for _ in 1 2; do
-        for name in "${names[@]}"; do
-            measure "$name" --idle 0
-        done
+    # The quick runs take turns at going first, so that no program always
+    # follows the same one.
+    for turn in 0 1 2 3 4 5; do
+        measure "${names[(turn + round) % 3]}" --idle 0
     done
 done
 
@@ -86,7 +86,8 @@ count_instructions() # NAME RUN
     echo "ir=$(sed -n 's/^summary: //p' "$out")" >>"$work/$1.runs"
 }
 
-echo "$callgrind_runs interleaved runs of each under callgrind (about $((callgrind_runs * 45 + 30)) s)..."
+echo "$callgrind_runs interleaved runs of each under callgrind" \
+    "(about $((callgrind_runs * 45 + 30)) s)..."
 for run in $(seq "$callgrind_runs"); do
     for name in "${names[@]}"; do
         count_instructions "$name" "$run"
@@ -132,8 +133,8 @@ row "RSS once idle (MiB)" rss_kb 1024 "%12.1f"
 row "PSS once idle (MiB)" pss_kb 1024 "%12.1f"
 printf "%-34s%12s%12s%12s\n" "idle CPU over 5 s (ticks, max)" \
     "$(value game idle_ticks max)" "$(value same idle_ticks max)" "$(value floor idle_ticks max)"
-printf "%-34s%12s%12s%12s\n" "wake-ups while idle (max)" \
-    "$(value game idle_wakeups max)" "$(value same idle_wakeups max)" "$(value floor idle_wakeups max)"
+printf "%-34s%12s%12s%12s\n" "wake-ups while idle (max)" "$(value game idle_wakeups max)" \
+    "$(value same idle_wakeups max)" "$(value floor idle_wakeups max)"
 
 echo "first view of game and same-controls frame: $same_pixels pixels"
 printf "start-up instructions of the same-controls frame (millions): %.1f; with the title\n" \
@@ -167,8 +168,11 @@ check "human's mark within 50 ms (median)" \
 check "computer's answer 300..325 ms (median)" \
     "$(value game computer_ms) >= 300 && $(value game computer_ms) <= 325"
 for key in paint_ms ir; do
-    check "$key: game within 2% of same-controls ($(ratio "$(value game $key)" "$(value same $key)"))" \
-        "$(value game $key) <= 1.02 * $(value same $key)"
-    check "$key: game within 1.10x of toolkit floor ($(ratio "$(value game $key)" "$(value floor $key)"))" \
-        "$(value game $key) <= 1.10 * $(value floor $key)"
+    game=$(value game $key)
+    same=$(value same $key)
+    floor=$(value floor $key)
+    check "$key: game within 2% of same-controls ($(ratio "$game" "$same"))" \
+        "$game <= 1.02 * $same"
+    check "$key: game within 1.10x of toolkit floor ($(ratio "$game" "$floor"))" \
+        "$game <= 1.10 * $floor"
 done
