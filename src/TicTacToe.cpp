@@ -228,6 +228,18 @@ void ShowEndOfGame(const wxString& message, bool& modalOpen)
     dialog.ShowModal();
 }
 
+// A static text with its font and colour stored before it is created (see the
+// constructor); the text's own SetFont needs the GTK widget to exist.
+wxStaticText* NewText(wxWindow* parent, const wxString& label, const wxFont& font,
+                      const wxColour& colour)
+{
+    wxStaticText* text = new wxStaticText;
+    text->wxControl::SetFont(font);
+    text->SetForegroundColour(colour);
+    text->Create(parent, wxID_ANY, label);
+    return text;
+}
+
 } // namespace
 
 // ---- construction ----
@@ -291,21 +303,18 @@ TicTacToe::TicTacToe(const wxString& title)
         this->*cellButtons[cell] = button;
     }
 
-    wxStaticText* titleTextPart1 = new wxStaticText;
-    titleTextPart1->wxControl::SetFont(
-        wxFont(14, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""));
-    titleTextPart1->SetForegroundColour(wxColour(13, 132, 123));
-    titleTextPart1->Create(this, wxID_ANY, "A Game of");
-    wxStaticText* titleText = new wxStaticText;
-    titleText->wxControl::SetFont(
-        wxFont(30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""));
-    titleText->SetForegroundColour(wxColour(13, 132, 200));
-    titleText->Create(this, wxID_ANY, "Tic Tac Toe");
-    wxStaticText* authorText = new wxStaticText;
-    authorText->wxControl::SetFont(
-        wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, ""));
-    authorText->SetForegroundColour(wxColour(13, 132, 123));
-    authorText->Create(this, wxID_ANY, TICTACTOE_CREDIT);
+    wxStaticText* titleTextPart1 =
+        NewText(this, "A Game of",
+                wxFont(14, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
+                wxColour(13, 132, 123));
+    wxStaticText* titleText =
+        NewText(this, "Tic Tac Toe",
+                wxFont(30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
+                wxColour(13, 132, 200));
+    wxStaticText* authorText =
+        NewText(this, TICTACTOE_CREDIT,
+                wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, ""),
+                wxColour(13, 132, 123));
     KeepTextReadableOnDarkThemes(this);
 
     sizer->Add(titleTextPart1, 0, wxALL, 10);
