@@ -24,12 +24,6 @@ const int lines[8][3] = {
     { 1, 4, 7 }, { 2, 5, 8 }, { 0, 4, 8 }, { 2, 4, 6 },
 };
 
-wxString ComputerScore(int x, int o, int ties)
-{
-    return wxString::Format("Score: Player X = %d  ||  Player O (Computer) = %d  ||  Ties = %d", x,
-                            o, ties);
-}
-
 bool HasLine(const std::string& board, char letter)
 {
     for (const auto& line : lines)
@@ -245,8 +239,8 @@ TEST_P(ListedGames, ComputerAnswersAsScripted)
     }
     EXPECT_EQ(replies, listed.replies);
     EXPECT_EQ(ScoreLine(game), listed.message
-                                   ? ComputerScore(listed.scoreX, listed.scoreO, listed.ties)
-                                   : ComputerScore(0, 0, 0));
+                                   ? ScoreText(listed.scoreX, listed.scoreO, listed.ties, true)
+                                   : ScoreText(0, 0, 0, true));
     const bool computerEnded = listed.message && listed.message != &xWins;
     EXPECT_EQ(game->hasAnyWon, computerEnded);
     EXPECT_EQ(game->who, computerEnded ? 'O' : 'X');
@@ -284,7 +278,7 @@ TEST_F(ComputerTest, PlayerLineNamesTheComputerOnlyWhileItMoves)
                       EXPECT_EQ(PlayerLine(game), computerLine);
                       EXPECT_EQ(game->who, 'O');
                       EXPECT_EQ(CellColour(game, 1), *wxGREEN);
-                      EXPECT_EQ(ScoreLine(game), ComputerScore(0, 0, 0));
+                      EXPECT_EQ(ScoreLine(game), ScoreText(0, 0, 0, true));
                   }));
     EXPECT_EQ(PlayerLine(game), computerLine);
     EXPECT_EQ(game->wl, V_2);
@@ -302,9 +296,9 @@ TEST_F(ComputerTest, SwitchingModeOrNewGameMidGameStartsAfresh)
 
     SetComputer(true);
     wxTEST_DIALOG(Play("086"), ExpectMessage(computerWins));
-    EXPECT_EQ(ScoreLine(game), ComputerScore(0, 1, 0));
+    EXPECT_EQ(ScoreLine(game), ScoreText(0, 1, 0, true));
     ClickNewGame();
-    EXPECT_EQ(ScoreLine(game), ComputerScore(0, 1, 0));
+    EXPECT_EQ(ScoreLine(game), ScoreText(0, 1, 0, true));
     EXPECT_TRUE(game->ComputerOpponent);
     EXPECT_EQ(game->moves, 0);
     EXPECT_FALSE(game->hasAnyWon);

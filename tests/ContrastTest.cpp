@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -153,28 +152,6 @@ Reading ReadWindow(const std::string& what, const wxImage& screen, wxWindow* win
 {
     const wxRect inner = window->GetScreenRect();
     return Read(what, screen, wxRect(inner).Inflate(3).Intersect(clip), inner);
-}
-
-std::vector<wxStaticText*> StaticTexts(wxWindow* window)
-{
-    std::vector<wxStaticText*> texts;
-    for (wxWindow* child : window->GetChildren())
-    {
-        if (wxStaticText* text = dynamic_cast<wxStaticText*>(child))
-        {
-            if (!text->GetLabel().empty())
-                texts.push_back(text);
-        }
-    }
-    return texts;
-}
-
-bool SameImage(const wxImage& a, const wxImage& b)
-{
-    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
-        return false;
-    const size_t bytes = static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3;
-    return std::memcmp(a.GetData(), b.GetData(), bytes) == 0;
 }
 
 // The screen once the window has been painted: two grabs in a row alike.

@@ -4,6 +4,8 @@
 
 #include <wx/evtloop.h>
 
+#include <cstdlib>
+
 int ExpectMessage::OnInvoked(wxMessageDialog* dialog) const
 {
     EXPECT_EQ(dialog->GetMessage(), text);
@@ -57,6 +59,29 @@ wxString ScoreLine(TicTacToe* game)
 wxColour CellColour(TicTacToe* game, int cell)
 {
     return CellButton(game, cell)->GetBackgroundColour();
+}
+
+wxString ScoreText(int x, int o, int ties, bool computer)
+{
+    return wxString::Format("Score: Player X = %d  ||  Player O %s = %d  ||  Ties = %d", x,
+                            computer ? "(Computer)" : "", o, ties);
+}
+
+std::vector<wxStaticText*> StaticTexts(wxWindow* window)
+{
+    std::vector<wxStaticText*> texts;
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (wxStaticText* text = dynamic_cast<wxStaticText*>(child))
+            texts.push_back(text);
+    }
+    return texts;
+}
+
+unsigned long NumberFromEnvironment(const char* name, unsigned long fallback)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? std::strtoul(value, nullptr, 10) : fallback;
 }
 
 void Flush(int milliseconds)

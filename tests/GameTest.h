@@ -97,6 +97,15 @@ wxString PlayerLine(TicTacToe* game);
 wxString ScoreLine(TicTacToe* game);
 wxColour CellColour(TicTacToe* game, int cell);
 
+// The score line as the window writes it, in two-player or computer mode.
+wxString ScoreText(int x, int o, int ties, bool computer = false);
+
+// A window's static texts, in the order they were created.
+std::vector<wxStaticText*> StaticTexts(wxWindow* window);
+
+// A whole number from the environment, or the fallback when it is not set.
+unsigned long NumberFromEnvironment(const char* name, unsigned long fallback);
+
 // Lets the toolkit handle whatever is pending (painting, sizing, deletions).
 void Flush(int milliseconds = 0);
 

@@ -8,8 +8,6 @@
 
 #include "GameTest.h"
 
-#include <cstdlib>
-
 namespace
 {
 
@@ -36,12 +34,6 @@ const FinishedGame computerGames[] = {
     { "086", &computerWins }, // O answers 4, 7, 1 and completes the middle column
     { "01658", &draw },       // O answers 4, 2, 3, 7; X's fifth mark fills the board
 };
-
-int CountFromEnvironment(const char* name, int fallback)
-{
-    const char* value = std::getenv(name);
-    return value && *value ? std::atoi(value) : fallback;
-}
 
 class ManyGames : public GameTest
 {
@@ -86,8 +78,8 @@ protected:
 
 TEST_F(ManyGames, ScoreCountsEveryGameAndAboutBoxesComeAndGo)
 {
-    const int games = CountFromEnvironment("TICTACTOE_GAMES", 12);
-    int aboutsLeft = CountFromEnvironment("TICTACTOE_ABOUTS", 6);
+    const int games = static_cast<int>(NumberFromEnvironment("TICTACTOE_GAMES", 12));
+    int aboutsLeft = static_cast<int>(NumberFromEnvironment("TICTACTOE_ABOUTS", 6));
     const int abouts = aboutsLeft;
     std::cout << "[ INFO     ] " << games << " games of each mode, " << abouts << " About boxes\n";
 

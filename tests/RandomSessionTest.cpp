@@ -14,7 +14,6 @@
 #include <wx/modalhook.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <deque>
 #include <random>
 #include <sstream>
@@ -59,12 +58,6 @@ wxString EndMessage(const std::string& labels, bool computer)
         default:
             return "Sorry, the game is over as a draw!";
     }
-}
-
-unsigned long FromEnvironment(const char* name, unsigned long fallback)
-{
-    const char* value = std::getenv(name);
-    return value && *value ? std::strtoul(value, nullptr, 10) : fallback;
 }
 
 // Answers every dialog the session opens, as its user would: OK for an
@@ -374,8 +367,8 @@ testing::AssertionResult RandomSession::CheckScore() const
 
 TEST_F(RandomSession, ViewsScoreAndRepliesStayConsistent)
 {
-    const unsigned long seed = FromEnvironment("TICTACTOE_SEED", defaultSeed);
-    const unsigned long steps = FromEnvironment("TICTACTOE_STEPS", defaultSteps);
+    const unsigned long seed = NumberFromEnvironment("TICTACTOE_SEED", defaultSeed);
+    const unsigned long steps = NumberFromEnvironment("TICTACTOE_STEPS", defaultSteps);
     std::cout << "[ INFO     ] random session: seed " << seed << ", " << steps
               << " steps (TICTACTOE_SEED and TICTACTOE_STEPS change them)\n";
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed));

@@ -41,14 +41,6 @@ std::vector<wxImage> Grab(const std::vector<wxRect>& areas)
     return grabs;
 }
 
-bool SamePixels(const wxImage& a, const wxImage& b)
-{
-    if (a.GetSize() != b.GetSize())
-        return false;
-    const size_t bytes = static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3;
-    return std::equal(a.GetData(), a.GetData() + bytes, b.GetData());
-}
-
 // Pixels of a mark's dark ink.
 int DarkPixels(const wxImage& image)
 {
@@ -140,8 +132,8 @@ TEST_P(PauseOnScreen, ShowsTheHumansMarkBeforeTheReply)
     game->player->WriteText(" Current: Player 2 (O) (Computer) ");
     Flush(200);
     const wxImage computerLine = Grab(areas)[2];
-    EXPECT_FALSE(SamePixels(xLine, computerLine));
-    EXPECT_TRUE(SamePixels(duringPause[2], computerLine))
+    EXPECT_FALSE(SameImage(xLine, computerLine));
+    EXPECT_TRUE(SameImage(duringPause[2], computerLine))
         << "the player line did not name the computer";
 }
 

@@ -14,12 +14,6 @@ const wxString draw = "Sorry, the game is over as a draw!";
 const wxColour light(230, 230, 230);
 const wxString initialScore = "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0";
 
-wxString Score(int x, int o, int ties, bool computer = false)
-{
-    return wxString::Format("Score: Player X = %d  ||  Player O %s = %d  ||  Ties = %d", x,
-                            computer ? "(Computer)" : "", o, ties);
-}
-
 struct Win
 {
     const char* game;
@@ -81,7 +75,7 @@ TEST_P(TwoPlayerWin, PaintsTheLineGreenAndCountsIt)
         EXPECT_EQ(CellColour(game, cell), onLine ? *wxGREEN : light) << "cell " << cell;
         EXPECT_FALSE(CellButton(game, cell)->IsEnabled()) << "cell " << cell;
     }
-    EXPECT_EQ(ScoreLine(game), xWon ? Score(1, 0, 0) : Score(0, 1, 0));
+    EXPECT_EQ(ScoreLine(game), xWon ? ScoreText(1, 0, 0) : ScoreText(0, 1, 0));
     EXPECT_EQ(PlayerLine(game), xWon ? " Current: Player 1 (X)  " : " Current: Player 2 (O)  ");
 }
 
@@ -105,7 +99,7 @@ TEST_F(GameTest, FullBoardWithoutALineIsADraw)
     Play("01243576");
     wxTEST_DIALOG(Click(8), ExpectMessage(draw));
     EXPECT_EQ(game->scoreTies, 1);
-    EXPECT_EQ(ScoreLine(game), Score(0, 0, 1));
+    EXPECT_EQ(ScoreLine(game), ScoreText(0, 0, 1));
     EXPECT_EQ(PlayerLine(game), " Current: Player 1 (X)  ");
     for (int cell = 0; cell < 9; cell++)
     {
@@ -119,7 +113,7 @@ TEST_F(GameTest, NinthMarkThatWinsIsNotADraw)
     ClickNewGame();
     Play("14253768");
     wxTEST_DIALOG(Click(0), ExpectMessage(xWins));
-    EXPECT_EQ(ScoreLine(game), Score(1, 0, 0));
+    EXPECT_EQ(ScoreLine(game), ScoreText(1, 0, 0));
     EXPECT_EQ(game->scoreTies, 0);
 }
 
@@ -146,14 +140,14 @@ TEST_F(GameTest, ScoreAddsUpOverGamesAndNewGameKeepsIt)
     ClickNewGame();
     wxTEST_DIALOG(Play("03142"), ExpectMessage(xWins));
     ChooseMenu(ID_MNG);
-    EXPECT_EQ(ScoreLine(game), Score(1, 0, 0));
+    EXPECT_EQ(ScoreLine(game), ScoreText(1, 0, 0));
     EXPECT_EQ(PlayerLine(game), " Current: Player 1 (X) ");
     wxTEST_DIALOG(Play("012435768"), ExpectMessage(draw));
     ClickNewGame();
     wxTEST_DIALOG(Play("031485"), ExpectMessage(oWins));
-    EXPECT_EQ(ScoreLine(game), Score(1, 1, 1));
+    EXPECT_EQ(ScoreLine(game), ScoreText(1, 1, 1));
     ClickNewGame();
-    EXPECT_EQ(ScoreLine(game), Score(1, 1, 1));
+    EXPECT_EQ(ScoreLine(game), ScoreText(1, 1, 1));
     EXPECT_EQ(game->scoreX, 1);
     EXPECT_EQ(game->scoreO, 1);
     EXPECT_EQ(game->scoreTies, 1);
@@ -196,7 +190,7 @@ TEST_F(GameTest, CheckBoxStartsAFreshGameAtAnyTime)
 
         SetComputer(true);
         EXPECT_TRUE(game->ComputerOpponent);
-        EXPECT_EQ(ScoreLine(game), Score(0, 0, 0, true));
+        EXPECT_EQ(ScoreLine(game), ScoreText(0, 0, 0, true));
         EXPECT_EQ(Labels(game), ".........");
         EXPECT_EQ(BoardArray(game), "000000000");
         EXPECT_EQ(PlayerLine(game), " Current: Player 1 (X) ");
@@ -205,7 +199,7 @@ TEST_F(GameTest, CheckBoxStartsAFreshGameAtAnyTime)
 
         SetComputer(false);
         EXPECT_FALSE(game->ComputerOpponent);
-        EXPECT_EQ(ScoreLine(game), Score(0, 0, 0));
+        EXPECT_EQ(ScoreLine(game), ScoreText(0, 0, 0));
         EXPECT_EQ(Labels(game), ".........");
     }
 }

@@ -10,17 +10,6 @@ const wxString firstScoreLine = "Score: Player X = 0  ||  Player O = 0  ||  Ties
 const wxColour dark(150, 150, 150);
 const wxColour light(230, 230, 230);
 
-std::vector<wxStaticText*> StaticTexts(wxWindow* window)
-{
-    std::vector<wxStaticText*> texts;
-    for (wxWindow* child : window->GetChildren())
-    {
-        if (wxStaticText* text = dynamic_cast<wxStaticText*>(child))
-            texts.push_back(text);
-    }
-    return texts;
-}
-
 } // namespace
 
 TEST_F(GameTest, FirstViewShowsAnIdleDarkBoard)

@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace
@@ -53,6 +54,14 @@ wxImage GrabScreen(const wxRect& rect)
     }
     XDestroyImage(shot);
     return image;
+}
+
+bool SameImage(const wxImage& a, const wxImage& b)
+{
+    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+        return false;
+    const size_t bytes = static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3;
+    return std::memcmp(a.GetData(), b.GetData(), bytes) == 0;
 }
 
 bool KeyboardIsGrabbed()

@@ -10,6 +10,9 @@
 // The pixels of a rectangle of the screen, as last painted.
 wxImage GrabScreen(const wxRect& rect);
 
+// Whether two grabs hold the same pixels.
+bool SameImage(const wxImage& a, const wxImage& b);
+
 // True while a window holds the keyboard, as an open menu does.
 bool KeyboardIsGrabbed();
 
