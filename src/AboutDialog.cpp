@@ -6,9 +6,13 @@
 #include <wx/wx.h>
 #endif
 
+#include <wx/display.h>
+
 #include "AboutDialog.h"
 #include "TicTacToe.h"
 #include "config.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -16,6 +20,51 @@ namespace
 wxFont SwissFont(int points)
 {
     return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "");
+}
+
+// The two-line texts are 40 pixels tall, or taller where their font needs it.
+void AtLeastTwoLinesHigh(wxStaticText* text)
+{
+    text->SetMinSize(wxSize(-1, std::max(40, text->GetBestSize().y)));
+}
+
+// The frame that the window manager draws around the box, as measured on the
+// last box it framed. The toolkit learns a frame only once the box is on
+// screen, and under some window managers it forgets it again when a box is
+// closed; without this every box after the first would be centred as if it
+// had no frame, and then jump.
+wxSize knownFrame;
+
+// Puts the box in the middle of the screen, its frame included as far as it
+// is known.
+void CentreWithItsFrame(wxDialog* box)
+{
+    wxSize frame = box->GetSize() - box->GetClientSize();
+    if (frame == wxSize())
+        frame = knownFrame;
+    else if (box->IsShown())
+        knownFrame = frame;
+    const wxRect screen = wxDisplay(box).GetClientArea();
+    box->Move(wxRect(box->GetClientSize() + frame).CentreIn(screen).GetPosition());
+}
+
+// The outer size grows once the window manager has framed the box: it is
+// centred again for its real size.
+void OnResized(wxSizeEvent& event)
+{
+    event.Skip(); // the sizer lays the texts out
+    wxDialog* box = static_cast<wxDialog*>(event.GetEventObject());
+    if (box->IsShown())
+        CentreWithItsFrame(box);
+}
+
+// Escape does what the close box does.
+void OnKey(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE)
+        static_cast<wxDialog*>(event.GetEventObject())->Close();
+    else
+        event.Skip();
 }
 
 } // namespace
@@ -44,17 +93,26 @@ AboutDialog::AboutDialog(const wxString& title)
     if (wxSystemSettings::GetAppearance().IsDark())
         SetBackgroundColour(*wxWHITE);
 
+    AtLeastTwoLinesHigh(descText);
+    AtLeastTwoLinesHigh(linkText);
+
     sizer->Add(titleText, 0, wxALL | wxALIGN_CENTER, 10);
     sizer->Add(authorText, 0, wxALL | wxALIGN_CENTER, 10);
     sizer->Add(descText, 0, wxALL, 10);
     sizer->Add(linkText, 0, wxALL, 10);
 
-    // 260 x 260 is the smallest size; the box grows where a font needs more,
-    // so that no text is cut off.
+    // The area inside the frame is 260 x 260 at the least and grows where a
+    // font needs more, so that no text is cut off. Given as the client size,
+    // it is the same whatever frame the window manager draws, and the toolkit
+    // shows the box at once rather than first asking for the frame, which
+    // some window managers answer in a way that puts the box in the corner of
+    // the screen.
     SetSizer(sizer);
-    SetMinSize(wxSize(260, 260));
-    Fit();
-    Centre(wxBOTH);
+    const wxSize fitting = sizer->ComputeFittingClientSize(this);
+    SetClientSize(std::max(fitting.x, 260), std::max(fitting.y, 260));
+    CentreWithItsFrame(this);
+    Bind(wxEVT_SIZE, &OnResized);
+    Bind(wxEVT_CHAR_HOOK, &OnKey);
 
     ShowModal();
     Destroy();

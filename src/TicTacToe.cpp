@@ -56,6 +56,8 @@ void KeepTextReadableOnDarkThemes(TicTacToe* game)
 }
 
 const wxString startLine = " Current: Player 1 (X) ";
+const char* const playerFormat = " Current: Player %i (%c) %s ";
+const char* const scoreFormat = "Score: Player X = %i  ||  Player O %s = %i  ||  Ties = %i";
 
 // The board buttons' two shades.
 const wxColour darkShade(150, 150, 150);
@@ -230,6 +232,93 @@ void ShowEndOfGame(const wxString& message, bool& modalOpen)
     dialog.ShowModal();
 }
 
+// ---- the window's size ----
+
+// The window is never smaller than this; larger text or wider fonts can make
+// its content need more.
+const wxSize smallestWindow(580, 640);
+
+// A read-only line as wide as the longest text it shows, with its frame.
+void MakeRoomForText(wxTextCtrl* line, const wxString& longest)
+{
+    line->SetMinSize(wxSize(line->GetSizeFromTextSize(line->GetTextExtent(longest).x).x, -1));
+}
+
+// How tall a read-only line must be for its text and its frame. GTK measures
+// a line with its final font only once the window is shown, and then for
+// some text sizes gives it less than that.
+int NeededHeight(wxTextCtrl* line)
+{
+    return line->GetCharHeight() + line->GetWindowBorderSize().y;
+}
+
+void SetHeight(wxTextCtrl* line, int height)
+{
+    line->SetMinSize(wxSize(line->GetMinSize().x, height));
+}
+
+// A board cell as large as a button showing the larger of the two marks. The
+// cells stay empty until a game starts, so a button of their own look
+// measures the marks.
+void MakeRoomForMarks(TicTacToe* game, const wxFont& markFont)
+{
+    wxButton* probe = CreateWithLook<wxButton>(Look{ markFont }, game, wxID_ANY, "X");
+    wxSize needed = probe->GetBestSize();
+    probe->SetLabel("O");
+    needed.IncTo(probe->GetBestSize());
+    probe->Destroy();
+    for (wxButton* TicTacToe::*cell : cellButtons)
+        (game->*cell)->SetMinSize(needed);
+}
+
+// Makes room for every text the window shows: the score line in both modes
+// with scores of two digits, and the player line naming the computer.
+void MakeRoomForTexts(TicTacToe* game, const wxFont& markFont)
+{
+    MakeRoomForText(game->score, wxString::Format(scoreFormat, 99, "(Computer)", 99, 99));
+    MakeRoomForText(game->player, wxString::Format(playerFormat, 2, 'O', "(Computer)"));
+    MakeRoomForMarks(game, markFont);
+}
+
+// Gives the window the size its content needs, and never less than the
+// smallest size; that size is also its minimum. The size is given as the
+// area inside the window manager's frame, which is the same with any frame
+// and without a window manager; it also makes the toolkit show the window at
+// once rather than first asking for the frame's size, which some window
+// managers answer in a way that leaves the window in the corner of the
+// screen and makes GTK lay it out at a size of one pixel.
+void FitToContent(TicTacToe* game)
+{
+    wxSize size = game->ClientToWindowSize(game->sizer->ComputeFittingClientSize(game));
+    size.IncTo(smallestWindow);
+    if (game->GetMinSize() == size && game->GetSize() == size)
+        return;
+    game->SetMinSize(size);
+    game->SetClientSize(game->WindowToClientSize(size));
+}
+
+// GTK has measured the controls with their final fonts once it starts to
+// show the window: the lines get the height they need where GTK gives them
+// less, and the window grows where its content needs more, before it is on
+// screen.
+void OnFirstShown(wxWindowCreateEvent& event)
+{
+    event.Skip();
+    TicTacToe* game = dynamic_cast<TicTacToe*>(event.GetWindow());
+    if (!game)
+        return; // one of its controls
+    game->Unbind(wxEVT_CREATE, &OnFirstShown);
+    const wxSize before = game->GetSize();
+    for (wxTextCtrl* line : { game->score, game->player })
+    {
+        if (line->GetBestSize().y < NeededHeight(line))
+            SetHeight(line, NeededHeight(line));
+    }
+    FitToContent(game);
+    if (game->GetSize() != before)
+        game->Centre(wxBOTH);
+}
+
 } // namespace
 
 // ---- controls with a look of their own ----
@@ -323,7 +412,15 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
 
     sizer->Add(gs, 1, wxEXPAND);
     SetSizer(sizer);
-    SetMinSize(wxSize(580, 640));
+    MakeRoomForTexts(this, df);
+    // Until GTK has measured the lines, the window is sized for lines as tall
+    // as they need.
+    for (wxTextCtrl* line : { score, player })
+        SetHeight(line, NeededHeight(line));
+    FitToContent(this);
+    for (wxTextCtrl* line : { score, player })
+        SetHeight(line, -1);
+    Bind(wxEVT_CREATE, &OnFirstShown);
 
     Connect(ID_BNG, wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(TicTacToe::OnNewGame));
     Connect(ID_MNG, wxEVT_COMMAND_MENU_SELECTED, wxCommandEventHandler(TicTacToe::OnNewGame));
@@ -551,14 +648,13 @@ void TicTacToe::UpdatePlayerInfo()
     const int number = who == 'X' ? 1 : 2;
     const wxString suffix = ComputerOpponent && number == 2 ? "(Computer)" : "";
     player->Clear();
-    player->WriteText(wxString::Format(" Current: Player %i (%c) %s ", number, who, suffix));
+    player->WriteText(wxString::Format(playerFormat, number, who, suffix));
 }
 
 void TicTacToe::UpdateScore()
 {
     const wxString suffix = ComputerOpponent ? "(Computer)" : "";
-    score->SetValue(wxString::Format("Score: Player X = %i  ||  Player O %s = %i  ||  Ties = %i",
-                                     scoreX, suffix, scoreO, scoreTies));
+    score->SetValue(wxString::Format(scoreFormat, scoreX, suffix, scoreO, scoreTies));
 }
 
 // ---- computer opponent ----
