@@ -335,8 +335,7 @@ wxStaticText* CreateText(wxWindow* parent, const wxString& label, const Look& lo
 // ---- construction ----
 
 TicTacToe::TicTacToe(const wxString& title, int replyPause)
-    : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(580, 640)),
-      replyPause(replyPause)
+    : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(580, 640)), replyPause(replyPause)
 {
     SetBackgroundColour(wxColour(240, 240, 240));
 
@@ -375,9 +374,8 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
     bNew = CreateWithLook<wxButton>(Look{ dbf }, this, ID_BNG, "New Game");
     for (int cell = 0; cell < 9; cell++)
     {
-        this->*cellButtons[cell] =
-            CreateWithLook<wxButton>(Look{ df, wxNullColour, lightShade }, this,
-                                     ID_B00 + 10 * (cell / 3) + cell % 3, "");
+        this->*cellButtons[cell] = CreateWithLook<wxButton>(
+            Look{ df, wxNullColour, lightShade }, this, ID_B00 + 10 * (cell / 3) + cell % 3, "");
     }
 
     wxStaticText* titleTextPart1 = CreateText(

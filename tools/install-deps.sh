@@ -11,6 +11,9 @@ if [ "${1:-}" = test ]; then
     packages+=(desktop-file-utils appstream binutils-mingw-w64-x86-64 x11-utils dpkg-dev file)
     # The end-to-end test: the accessibility bus and Python to drive the window.
     packages+=(dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib)
+    # The end-to-end test of other desktops: a second window manager and
+    # another set of fonts.
+    packages+=(xfwm4 fonts-liberation2)
 fi
 if [ "${1:-}" = bench ]; then
     packages+=(xvfb libx11-dev libxext-dev libxtst-dev valgrind)

@@ -64,12 +64,21 @@ def read_line(read_end, write_end, what):
     return line.decode().strip()
 
 
-class Desktop:
-    """Xvfb, openbox and a D-Bus session bus, private to this process."""
+# Window managers a desktop can run, by the name each gives itself.
+OPENBOX = ("Openbox", ["openbox", "--sm-disable"])
+XFWM4 = ("Xfwm4", ["xfwm4", "--compositor=off", "--sm-client-disable"])
 
-    def __init__(self):
+
+class Desktop:
+    """Xvfb, a window manager (openbox unless another or none is asked for)
+    and a D-Bus session bus, private to this process."""
+
+    def __init__(self, screen="1280x1024", window_manager=OPENBOX):
         self.home = tempfile.mkdtemp(prefix="tictactoe-e2e-")
         os.chmod(self.home, 0o700)
+        self.screen = screen
+        self.window_manager = window_manager
+        self.manager_process = None
         self.processes = []
         try:
             self._start()
@@ -80,7 +89,7 @@ class Desktop:
     def _start(self):
         read_end, write_end = os.pipe()
         self.processes.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen + "x24",
              "-nolisten", "tcp"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             preexec_fn=die_with_parent))
@@ -110,16 +119,43 @@ class Desktop:
         from Xlib import display
         self.x = display.Display(env["DISPLAY"])
         self.root = self.x.screen().root
-        self.processes.append(subprocess.Popen(
-            ["openbox", "--sm-disable"], env=env,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, preexec_fn=die_with_parent))
-        wait_until(lambda: self.root.get_full_property(self.atom("_NET_SUPPORTING_WM_CHECK"), 0),
-                   what="the window manager")
+        self.use_window_manager(self.window_manager)
 
         self.atspi = Atspi
         # A query sent while the game blocks gets no answer until it is free
         # again; wait no longer than a test would.
         Atspi.set_timeout(5000, 15000)
+
+    def use_window_manager(self, window_manager):
+        """Replaces the running window manager with another, or with none."""
+        if self.manager_process:
+            self.manager_process.terminate()
+            self.manager_process.wait(5)
+            self.processes.remove(self.manager_process)
+            self.manager_process = None
+            wait_until(lambda: self.running_window_manager() is None,
+                       what="the window manager to end")
+        self.window_manager = window_manager
+        if window_manager is None:
+            return
+        name, command = window_manager
+        self.manager_process = subprocess.Popen(
+            command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=die_with_parent)
+        self.processes.append(self.manager_process)
+        wait_until(lambda: self.running_window_manager() == name, what=name)
+
+    def running_window_manager(self):
+        """The name of the window manager that runs on the display, or None."""
+        from Xlib.error import XError
+        check = self.root.get_full_property(self.atom("_NET_SUPPORTING_WM_CHECK"), 0)
+        if not check:
+            return None
+        try:
+            return self.text_property(
+                self.x.create_resource_object("window", check.value[0]), "_NET_WM_NAME")
+        except XError:  # left behind by a window manager that has ended
+            return None
 
     def stop(self):
         if getattr(self, "x", None):
@@ -149,10 +185,15 @@ class Desktop:
         return value.decode("utf-8") if isinstance(value, bytes) else value
 
     def client_windows(self, pid=None):
-        """The top-level windows the window manager manages, optionally of one process."""
+        """The top-level windows the window manager manages, optionally of one
+        process; without a window manager, the shown top-level windows."""
         from Xlib.error import XError
-        prop = self.root.get_full_property(self.atom("_NET_CLIENT_LIST"), 0)
-        windows = [self.x.create_resource_object("window", w) for w in (prop.value if prop else [])]
+        if self.window_manager is None:
+            windows = self._shown_top_level_windows()
+        else:
+            prop = self.root.get_full_property(self.atom("_NET_CLIENT_LIST"), 0)
+            windows = [self.x.create_resource_object("window", w)
+                       for w in (prop.value if prop else [])]
         if pid is None:
             return windows
         result = []
@@ -165,6 +206,19 @@ class Desktop:
                 result.append(window)
         return result
 
+    def _shown_top_level_windows(self):
+        from Xlib import X
+        from Xlib.error import XError
+        windows = []
+        for window in self.root.query_tree().children:
+            try:
+                attributes = window.get_attributes()
+            except XError:  # the window went away meanwhile
+                continue
+            if attributes.map_state == X.IsViewable and not attributes.override_redirect:
+                windows.append(window)
+        return windows
+
     def title(self, window):
         return self.text_property(window, "_NET_WM_NAME")
 
@@ -172,8 +226,8 @@ class Desktop:
         """(x, y, width, height) of the window with the manager's frame around it."""
         geometry = window.get_geometry()
         origin = window.translate_coords(self.root, 0, 0)
-        left, right, top, bottom = window.get_full_property(
-            self.atom("_NET_FRAME_EXTENTS"), 0).value
+        extents = window.get_full_property(self.atom("_NET_FRAME_EXTENTS"), 0)
+        left, right, top, bottom = extents.value if extents else (0, 0, 0, 0)
         return (-origin.x - left, -origin.y - top,
                 geometry.width + left + right, geometry.height + top + bottom), top
 
@@ -268,11 +322,12 @@ class Game:
 
     TITLE = "Tic Tac Toe"
 
-    def __init__(self, desktop, program, args=()):
+    def __init__(self, desktop, program, args=(), env=None):
+        """env holds settings of this program's own, beside the desktop's."""
         self.desktop = desktop
         self.output = tempfile.TemporaryFile()
         self.errors = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([program, *args], env=desktop.env,
+        self.process = subprocess.Popen([program, *args], env=dict(desktop.env, **(env or {})),
                                         stdin=subprocess.DEVNULL, stdout=self.output,
                                         stderr=self.errors, preexec_fn=die_with_parent)
         self.pid = self.process.pid

@@ -12,7 +12,6 @@ the main moments are written to $E2E_SCREENSHOTS when it is set.
 
 import itertools
 import os
-import re
 import sys
 import time
 import unittest
@@ -32,13 +31,6 @@ X_LINE = " Current: Player 1 (X)  "
 O_LINE = " Current: Player 2 (O)  "
 COMPUTER_LINE = " Current: Player 2 (O) (Computer) "
 FIRST_SCORE = "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0"
-
-# The toolkit (wxGTK 3.2 on GTK 3.24) prints this once at start-up for any
-# frame with a menu bar, when the window manager first reports the size of its
-# decorations; a bare frame of the toolkit with one menu does the same.
-STARTUP_NOISE = re.compile(
-    r"\n?\(tictactoe:\d+\): Gtk-CRITICAL \*\*: [\d:.]+: gtk_distribute_natural_allocation: "
-    r"assertion 'extra_space >= 0' failed\n")
 
 # How long an ending program may take before it counts as hung.
 EXIT_WAIT = 5.0
@@ -128,8 +120,7 @@ class GameTestCase(unittest.TestCase):
         self.fail("could not act within the computer's pause")
 
     def assert_silent(self, game):
-        printed = STARTUP_NOISE.sub("", game.printed(), count=1)
-        self.assertEqual(printed, "", "the game printed something")
+        self.assertEqual(game.printed(), "", "the game printed something")
 
     def assert_ends_cleanly(self, game):
         self.assertEqual(game.wait_exit(EXIT_WAIT), 0)
