@@ -252,7 +252,7 @@ int NeededHeight(wxTextCtrl* line)
     return line->GetCharHeight() + line->GetWindowBorderSize().y;
 }
 
-void SetHeight(wxTextCtrl* line, int height)
+void SetMinHeight(wxTextCtrl* line, int height)
 {
     line->SetMinSize(wxSize(line->GetMinSize().x, height));
 }
@@ -301,22 +301,37 @@ void FitToContent(TicTacToe* game)
 // show the window: the lines get the height they need where GTK gives them
 // less, and the window grows where its content needs more, before it is on
 // screen.
-void OnFirstShown(wxWindowCreateEvent& event)
+void OnShowing(wxWindowCreateEvent& event)
 {
     event.Skip();
     TicTacToe* game = dynamic_cast<TicTacToe*>(event.GetWindow());
     if (!game)
         return; // one of its controls
-    game->Unbind(wxEVT_CREATE, &OnFirstShown);
+    game->Unbind(wxEVT_CREATE, &OnShowing);
     const wxSize before = game->GetSize();
     for (wxTextCtrl* line : { game->score, game->player })
     {
         if (line->GetBestSize().y < NeededHeight(line))
-            SetHeight(line, NeededHeight(line));
+            SetMinHeight(line, NeededHeight(line));
     }
     FitToContent(game);
     if (game->GetSize() != before)
         game->Centre(wxBOTH);
+}
+
+// Sizes the window for its content before it is shown, and again as GTK
+// shows it.
+void SizeToContent(TicTacToe* game, const wxFont& markFont)
+{
+    MakeRoomForTexts(game, markFont);
+    // Until GTK has measured the lines, the window is sized for lines as tall
+    // as their texts need.
+    for (wxTextCtrl* line : { game->score, game->player })
+        SetMinHeight(line, NeededHeight(line));
+    FitToContent(game);
+    for (wxTextCtrl* line : { game->score, game->player })
+        SetMinHeight(line, -1);
+    game->Bind(wxEVT_CREATE, &OnShowing);
 }
 
 } // namespace
@@ -410,15 +425,8 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
 
     sizer->Add(gs, 1, wxEXPAND);
     SetSizer(sizer);
-    MakeRoomForTexts(this, df);
-    // Until GTK has measured the lines, the window is sized for lines as tall
-    // as they need.
-    for (wxTextCtrl* line : { score, player })
-        SetHeight(line, NeededHeight(line));
-    FitToContent(this);
-    for (wxTextCtrl* line : { score, player })
-        SetHeight(line, -1);
-    Bind(wxEVT_CREATE, &OnFirstShown);
+    // 580 x 640, or more where the content needs it; also the minimum.
+    SizeToContent(this, df);
 
     Connect(ID_BNG, wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(TicTacToe::OnNewGame));
     Connect(ID_MNG, wxEVT_COMMAND_MENU_SELECTED, wxCommandEventHandler(TicTacToe::OnNewGame));
