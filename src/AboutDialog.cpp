@@ -34,9 +34,8 @@ AboutDialog::AboutDialog(const wxString& title)
                                           Look{ SwissFont(12), wxColour(13, 132, 123) });
     wxStaticText* descText = CreateText(this, TICTACTOE_DESCRIPTION,
                                         Look{ SwissFont(10), wxColour(60, 60, 60) }, twoLines);
-    wxStaticText* linkText =
-        CreateText(this, TICTACTOE_HOMEPAGE "\n" TICTACTOE_PROFILE_PAGE,
-                   Look{ SwissFont(12), wxColour(13, 132, 143) }, twoLines);
+    wxStaticText* linkText = CreateText(this, TICTACTOE_HOMEPAGE "\n" TICTACTOE_PROFILE_PAGE,
+                                        Look{ SwissFont(12), wxColour(13, 132, 143) }, twoLines);
 
     // The texts' fixed colours are chosen for a light background, which a
     // dark desktop theme would not give them; white gives them the most

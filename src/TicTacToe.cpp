@@ -247,7 +247,7 @@ wxStaticText* CreateText(wxWindow* parent, const wxString& label, const Look& lo
 
 TicTacToe::TicTacToe(const wxString& title, int replyPause)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(580, 640)),
-      replyPause(replyPause)
+      pauseBeforeReply(replyPause)
 {
     SetBackgroundColour(wxColour(240, 240, 240));
 
@@ -286,9 +286,8 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
     bNew = CreateWithLook<wxButton>(Look{ dbf }, this, ID_BNG, "New Game");
     for (int cell = 0; cell < 9; cell++)
     {
-        this->*cellButtons[cell] =
-            CreateWithLook<wxButton>(Look{ df, wxNullColour, lightShade }, this,
-                                     ID_B00 + 10 * (cell / 3) + cell % 3, "");
+        this->*cellButtons[cell] = CreateWithLook<wxButton>(
+            Look{ df, wxNullColour, lightShade }, this, ID_B00 + 10 * (cell / 3) + cell % 3, "");
     }
 
     wxStaticText* titleTextPart1 = CreateText(
@@ -568,7 +567,7 @@ void TicTacToe::MakeMove(int move, int row, int column)
     bool madeMove = false;
     UpdatePlayerInfo();
     replying = true;
-    PauseForReply(replyPause);
+    PauseForReply(pauseBeforeReply);
     replying = false;
     if (IsClosing(this))
     {
