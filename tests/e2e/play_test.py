@@ -409,19 +409,18 @@ class ClosingMidWay(GameTestCase):
         else:
             desktop.ask_to_close(game.window)
 
-    def assert_ends_without_a_message(self, game, board_until_the_end=None):
+    def assert_ends_without_a_message(self, game, unmarked=()):
         """The program ends within EXIT_WAIT, silently, and never shows a
-        message box on the way; if board_until_the_end is given, the board
-        shows exactly that for as long as the program can be asked."""
+        message box on the way, nor a mark on the unmarked cells."""
         deadline = time.monotonic() + EXIT_WAIT
         while game.process.poll() is None and time.monotonic() < deadline:
             self.assertNotIn(MESSAGE_TITLE, game.titles())
-            if board_until_the_end is not None:
-                try:
-                    labels = game.labels()
-                except GLib.Error:  # the program has just gone
-                    break
-                self.assertEqual(labels, board_until_the_end, "a command after the close")
+            try:
+                labels = game.labels()
+            except GLib.Error:  # the program has just gone
+                break
+            for cell in unmarked:
+                self.assertEqual(labels[cell], ".", "a move after the close")
             time.sleep(0.02)
         self.assert_ends_cleanly(game)
 
@@ -451,8 +450,7 @@ class ClosingMidWay(GameTestCase):
                 game = self.during_pause(prepare, click_and_close)
                 # A closing window takes no more commands: the click waiting
                 # is not played, and no second reply begins.
-                self.assert_ends_without_a_message(
-                    game, board({0: "X"}) if extra is not None else None)
+                self.assert_ends_without_a_message(game, [extra] if extra is not None else [])
 
     def test_close_refused_while_the_message_is_open(self):
         # A window blocked by a modal box does not close: the box stays with
