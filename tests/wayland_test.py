@@ -185,12 +185,12 @@ def copy_sanitizer_files(session, env):
             continue
 
         def copy(match):
-            source = match.group(1)
+            source = match.group(2)
             target = os.path.join(session.dir, name + "." + os.path.basename(source))
             shutil.copyfile(source, target)
             session.give(target, 0o644)
-            return "suppressions=" + target
-        env[name] = re.sub(r"suppressions=([^:]+)", copy, os.environ[name])
+            return match.group(1) + "suppressions=" + target
+        env[name] = re.sub(r"(^|:)suppressions=([^:]+)", copy, os.environ[name])
 
 
 def start_game(session, program):
