@@ -99,7 +99,7 @@ class GameTestCase(unittest.TestCase):
         """Clicks the cells in turn, each once the one before it shows its mark."""
         for cell in cells:
             game.click_cell(cell)
-            wait_until(lambda: game.cells[cell].get_name(), what="a mark on cell %d" % cell)
+            wait_until(lambda: game.mark(cell) != ".", what="a mark on cell %d" % cell)
 
     def play_against_computer(self, game, cells, replies):
         """Clicks each cell once the computer has answered the click before."""
