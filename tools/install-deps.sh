@@ -4,7 +4,8 @@
 # "lint" name the tools of tools/valgrind.sh and tools/lint.sh.
 set -euo pipefail
 
-packages=(cmake g++ make libwxgtk3.2-dev)
+# ATK's headers, for naming controls to screen readers on GTK.
+packages=(cmake g++ make libwxgtk3.2-dev pkgconf libatk1.0-dev)
 # At run time: GTK draws its theme's check box from SVG images, and loads them
 # with librsvg's loader, which GTK only recommends.
 packages+=(librsvg2-common)
