@@ -22,6 +22,7 @@ std::string AccessibleName(wxWindow* window)
 std::vector<std::string> CellNames(TicTacToe* game)
 {
     std::vector<std::string> names;
+    names.reserve(9);
     for (int cell = 0; cell < 9; cell++)
         names.push_back(AccessibleName(CellButton(game, cell)));
     return names;
@@ -30,11 +31,15 @@ std::vector<std::string> CellNames(TicTacToe* game)
 // The names for a board of nine marks, '.' for an empty cell.
 std::vector<std::string> NamesFor(const std::string& board)
 {
+    // clang-format off
     const char* const places[9] = {
-        "top left",    "top centre", "top right",     "middle left",  "centre",
-        "middle right", "bottom left", "bottom centre", "bottom right",
+        "top left",    "top centre",    "top right",
+        "middle left", "centre",        "middle right",
+        "bottom left", "bottom centre", "bottom right",
     };
+    // clang-format on
     std::vector<std::string> names;
+    names.reserve(9);
     for (int cell = 0; cell < 9; cell++)
     {
         const char mark = board[cell];

@@ -13,7 +13,6 @@ goes on.
 
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -54,8 +53,11 @@ def record(event):
     name of the control it comes from, and the new name or the text."""
     source = event.source
     data = event.any_data
-    events.append((event.type, source.get_role_name(), source.get_name(),
-                   data if isinstance(data, str) else None))
+    try:
+        events.append((event.type, source.get_role_name(), source.get_name(),
+                       data if isinstance(data, str) else None))
+    except GLib.Error:  # the game did not answer; the test that waits will say so
+        pass
 
 
 def setUpModule():
@@ -110,8 +112,8 @@ class Reader:
         return None
 
     def content(self):
-        """(role, name) of what the window presents below its menu bar, in
-        order; the containers that only group the controls are left out."""
+        """(role, name, accessible) of what the window presents below its menu
+        bar, in order; the containers that only group the controls are left out."""
         presented = []
         for accessible in descendants(self.window):
             role = accessible.get_role_name()
@@ -122,23 +124,22 @@ class Reader:
 
     def press(self, role, name):
         control = wait(lambda: self.find(role, name), "%s %r" % (role, name))
-        self.assert_true(Atspi.Action.do_action(control, 0), "pressing %s %r" % (role, name))
-
-    @staticmethod
-    def assert_true(value, what):
-        if not value:
-            raise AssertionError(what + " failed")
+        if not Atspi.Action.do_action(control, 0):
+            raise AssertionError("%s %r refused to be pressed" % (role, name))
 
     def line(self, name):
         return text_of(wait(lambda: self.find("text", name), "the text line %r" % name))
 
+    def cells(self):
+        """The buttons named as board cells, in the order they are presented."""
+        return [a for role, name, a in self.content()
+                if role == "push button" and name.split(", ")[0] in PLACES]
+
     def cell_names(self):
-        return [name for role, name, _ in self.content() if role == "push button"
-                and name.split(", ")[0] in PLACES]
+        return [cell.get_name() for cell in self.cells()]
 
     def cells_enabled(self):
-        return [has_state(a, "enabled") for role, name, a in self.content()
-                if role == "push button" and name.split(", ")[0] in PLACES]
+        return [has_state(cell, "enabled") for cell in self.cells()]
 
     def alert(self):
         """The open message box as (its message, its OK button), or None."""
