@@ -9,6 +9,9 @@
 #include <wx/evtloop.h>
 #include <wx/scopeguard.h>
 #include <wx/stopwatch.h>
+#ifdef __WXGTK__
+#include <atk/atk.h>
+#endif
 
 #include "TicTacToe.h"
 #include "AboutDialog.h"
@@ -58,6 +61,81 @@ void KeepTextReadableOnDarkThemes(TicTacToe* game)
 const wxString startLine = " Current: Player 1 (X) ";
 const char* const playerFormat = " Current: Player %i (%c) %s ";
 const char* const scoreFormat = "Score: Player X = %i  ||  Player O %s = %i  ||  Ties = %i";
+
+// ---- screen readers ----
+
+#ifdef __WXGTK__
+// The toolkit's own accessibility classes (wxAccessible) exist only on
+// Windows. On GTK every widget has an ATK object, which screen readers read
+// over AT-SPI; a name given to it replaces the one GTK takes from the label,
+// and each new name is announced as a change of name.
+void SetAccessibleName(wxWindow* window, const wxString& name)
+{
+    AtkObject* accessible = atk_implementor_ref_accessible(ATK_IMPLEMENTOR(window->GetHandle()));
+    atk_object_set_name(accessible, name.utf8_str());
+    g_object_unref(accessible);
+}
+
+// A cell's name tells its place and its content, "top left, empty" or
+// "centre, X", while its label shows only the mark.
+void NameCell(wxButton* button)
+{
+    // clang-format off
+    static const char* const places[9] = {
+        "top left",    "top centre",    "top right",
+        "middle left", "centre",        "middle right",
+        "bottom left", "bottom centre", "bottom right",
+    };
+    // clang-format on
+    const int id = button->GetId() - ID_B00;
+    const wxString label = button->GetLabel();
+    SetAccessibleName(button, wxString::Format("%s, %s", places[3 * (id / 10) + id % 10],
+                                               label.empty() ? wxString("empty") : label));
+}
+
+void OnCellLabelChanged(GObject* /* widget */, GParamSpec* /* property */, gpointer button)
+{
+    NameCell(static_cast<wxButton*>(button));
+}
+
+// An assistive tool clicks a button from inside its call over the
+// accessibility bus, and a modal box opened there, as at the end of a game,
+// would hold up every later call until it closed: the tool could neither
+// read the box nor answer it. So a cell's click is taken from GTK before the
+// toolkit sees it and given to the cell once the event loop is free, which
+// makes no difference to a click by pointer or keyboard.
+void OnCellClicked(GObject* widget, gpointer button)
+{
+    g_signal_stop_emission_by_name(widget, "clicked");
+    wxButton* cell = static_cast<wxButton*>(button);
+    cell->CallAfter([cell] {
+        wxCommandEvent event(wxEVT_BUTTON, cell->GetId());
+        event.SetEventObject(cell);
+        cell->HandleWindowEvent(event);
+    });
+}
+#endif
+
+// Names the two text lines, and names each cell anew whenever its label
+// changes, whichever step marks or clears it; the other controls are named
+// by their labels. Other ports than GTK leave every name to the port.
+void PrepareForScreenReaders(TicTacToe* game)
+{
+#ifdef __WXGTK__
+    SetAccessibleName(game->score, "Score");
+    SetAccessibleName(game->player, "Current player");
+    for (wxButton* TicTacToe::*cell : cellButtons)
+    {
+        wxButton* button = game->*cell;
+        NameCell(button);
+        g_signal_connect(button->GetHandle(), "notify::label", G_CALLBACK(OnCellLabelChanged),
+                         button);
+        g_signal_connect(button->GetHandle(), "clicked", G_CALLBACK(OnCellClicked), button);
+    }
+#else
+    wxUnusedVar(game);
+#endif
+}
 
 // The board buttons' two shades.
 const wxColour darkShade(150, 150, 150);
@@ -350,7 +428,8 @@ wxStaticText* CreateText(wxWindow* parent, const wxString& label, const Look& lo
 // ---- construction ----
 
 TicTacToe::TicTacToe(const wxString& title, int replyPause)
-    : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(580, 640)), replyPause(replyPause)
+    : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(580, 640)),
+      pauseBeforeReply(replyPause)
 {
     SetBackgroundColour(wxColour(240, 240, 240));
 
@@ -377,22 +456,10 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
     wxFont dbf(13, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "");
     wxFont scoreFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "");
 
-    // The player line is written by Reset below. The cells start in the light
-    // grey that Reset gives them, so that its shading changes nothing.
-    const long lineStyle = wxTE_READONLY | wxTE_CENTRE;
-    player = CreateWithLook<wxTextCtrl>(Look{ dbf, wxColour(80, 180, 100) }, this, ID_TP, "",
-                                        wxDefaultPosition, wxDefaultSize, lineStyle);
-    score = CreateWithLook<wxTextCtrl>(Look{ scoreFont, wxColour(80, 80, 80) }, this, ID_TS,
-                                       "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0",
-                                       wxDefaultPosition, wxDefaultSize, lineStyle);
-    cCo = CreateWithLook<wxCheckBox>(Look{ dbf }, this, ID_CCO, "Against the Computer?");
-    bNew = CreateWithLook<wxButton>(Look{ dbf }, this, ID_BNG, "New Game");
-    for (int cell = 0; cell < 9; cell++)
-    {
-        this->*cellButtons[cell] = CreateWithLook<wxButton>(
-            Look{ df, wxNullColour, lightShade }, this, ID_B00 + 10 * (cell / 3) + cell % 3, "");
-    }
-
+    // The controls are created in the order they stand on screen, top to
+    // bottom and left to right: it is the order in which Tab visits them and
+    // in which screen readers present them, since each port lists a window's
+    // children in the order they were made.
     wxStaticText* titleTextPart1 = CreateText(
         this, "A Game of",
         Look{ wxFont(14, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
@@ -405,6 +472,23 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
         this, TICTACTOE_CREDIT,
         Look{ wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, ""),
               wxColour(13, 132, 123) });
+
+    // The player line is written by Reset below. The cells start in the light
+    // grey that Reset gives them, so that its shading changes nothing.
+    const long lineStyle = wxTE_READONLY | wxTE_CENTRE;
+    score = CreateWithLook<wxTextCtrl>(Look{ scoreFont, wxColour(80, 80, 80) }, this, ID_TS,
+                                       "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0",
+                                       wxDefaultPosition, wxDefaultSize, lineStyle);
+    player = CreateWithLook<wxTextCtrl>(Look{ dbf, wxColour(80, 180, 100) }, this, ID_TP, "",
+                                        wxDefaultPosition, wxDefaultSize, lineStyle);
+    cCo = CreateWithLook<wxCheckBox>(Look{ dbf }, this, ID_CCO, "Against the Computer?");
+    bNew = CreateWithLook<wxButton>(Look{ dbf }, this, ID_BNG, "New Game");
+    for (int cell = 0; cell < 9; cell++)
+    {
+        this->*cellButtons[cell] = CreateWithLook<wxButton>(
+            Look{ df, wxNullColour, lightShade }, this, ID_B00 + 10 * (cell / 3) + cell % 3, "");
+    }
+    PrepareForScreenReaders(this);
     KeepTextReadableOnDarkThemes(this);
 
     sizer->Add(titleTextPart1, 0, wxALL, 10);
@@ -415,11 +499,12 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
     sizer->Add(cCo, 0, wxALL | wxALIGN_CENTER, 10);
 
     // Row 0 of the grid puts New Game above the middle column of the board,
-    // in a cell the size of a board cell; blank texts fill the corners.
+    // in a cell the size of a board cell; empty spaces fill the corners, as
+    // blank texts would, without being read out as empty texts.
     gs = new wxGridSizer(4, 3, 3, 3);
-    gs->Add(new wxStaticText(this, wxID_ANY, ""), 0, wxALIGN_CENTER);
+    gs->Add(0, 0, 0, wxALIGN_CENTER);
     gs->Add(bNew, 0, wxEXPAND);
-    gs->Add(new wxStaticText(this, wxID_ANY, ""), 0, wxALIGN_CENTER);
+    gs->Add(0, 0, 0, wxALIGN_CENTER);
     for (wxButton* TicTacToe::*cell : cellButtons)
         gs->Add(this->*cell, 0, wxEXPAND);
 
@@ -442,9 +527,6 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
     Reset();
     DarkenButtons(true);
     EnableButtons(false);
-    // Tab follows the screen, where the score line stands above the player
-    // line that was created before it.
-    score->MoveBeforeInTabOrder(player);
     // Keyboard play starts where a game starts, rather than in a read-only
     // line that would show a caret.
     bNew->SetFocus();
@@ -670,7 +752,7 @@ void TicTacToe::MakeMove(int move, int row, int column)
     bool madeMove = false;
     UpdatePlayerInfo();
     replying = true;
-    PauseForReply(replyPause);
+    PauseForReply(pauseBeforeReply);
     replying = false;
     if (IsClosing(this))
     {

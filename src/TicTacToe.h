@@ -103,7 +103,7 @@ private:
     bool HoldCommand(wxCommandEvent& event);
     void ReplayHeldCommands();
 
-    const int replyPause;
+    const int pauseBeforeReply; // milliseconds
     // Raised while the computer pauses before its reply and while a modal box
     // is open; commands that reach the window meanwhile wait or are refused.
     bool replying = false;
