@@ -4,8 +4,8 @@
 # "lint" name the tools of tools/valgrind.sh and tools/lint.sh.
 set -euo pipefail
 
-# ATK's headers, for naming controls to screen readers on GTK.
-packages=(cmake g++ make libwxgtk3.2-dev pkgconf libatk1.0-dev)
+# GTK's own headers, for naming controls to screen readers.
+packages=(cmake g++ make libwxgtk3.2-dev libgtk-3-dev)
 # At run time: GTK draws its theme's check box from SVG images, and loads them
 # with librsvg's loader, which GTK only recommends.
 packages+=(librsvg2-common)
