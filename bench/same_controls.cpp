@@ -83,15 +83,15 @@ public:
         wxButton* newGame = CreateWithLook<wxButton>(Look{ dbf }, this, wxID_ANY, "New Game");
         wxButton* cells[9];
         for (wxButton*& cell : cells)
-            cell = CreateWithLook<wxButton>(Look{ df, wxNullColour, lightShade }, this, wxID_ANY,
-                                            "");
+            cell =
+                CreateWithLook<wxButton>(Look{ df, wxNullColour, lightShade }, this, wxID_ANY, "");
 
-        wxStaticText* gameOf =
-            Text(this, "A Game of",
-                 Look{ TitleFont(14, wxFONTFAMILY_ROMAN, wxFONTWEIGHT_BOLD), wxColour(13, 132, 123) });
-        wxStaticText* title =
-            Text(this, "Tic Tac Toe",
-                 Look{ TitleFont(30, wxFONTFAMILY_ROMAN, wxFONTWEIGHT_BOLD), wxColour(13, 132, 200) });
+        wxStaticText* gameOf = Text(
+            this, "A Game of",
+            Look{ TitleFont(14, wxFONTFAMILY_ROMAN, wxFONTWEIGHT_BOLD), wxColour(13, 132, 123) });
+        wxStaticText* title = Text(
+            this, "Tic Tac Toe",
+            Look{ TitleFont(30, wxFONTFAMILY_ROMAN, wxFONTWEIGHT_BOLD), wxColour(13, 132, 200) });
         wxStaticText* credit = Text(
             this, TICTACTOE_CREDIT,
             Look{ TitleFont(14, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL), wxColour(13, 132, 123) });
@@ -118,8 +118,9 @@ public:
         SetMinSize(wxSize(580, 640));
         Centre(wxBOTH);
 
-        // What the game's new game and its start in the dark do to the view:
-        // the player line written, the cells darkened and disabled.
+        // What the game's closing steps do to the view (its Reset, then the
+        // board darkened and disabled): the player line written, the cells
+        // darkened, then disabled.
 #ifndef BENCH_WITHOUT_TEXT_LINES
         player->Clear();
         player->WriteText(" Current: Player 1 (X) ");
