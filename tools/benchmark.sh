@@ -9,7 +9,7 @@
 # The display is kept as a desktop keeps its own for a whole session: an X
 # server that resets when its last client leaves also drops what the first
 # GTK program stored on the root window for the next ones (the OpenGL visuals
-# GDK would otherwise probe again, some 156 M instructions, Mesa loaded at
+# GDK would otherwise probe again, some 157 M instructions, Mesa loaded at
 # every start). Start-up instructions on a display that has just started,
 # as the first program of a session meets it, are counted apart.
 #
