@@ -66,26 +66,9 @@ public:
         const wxFont df = Font(40, wxFONTFAMILY_MODERN, wxFONTWEIGHT_BOLD);
         const wxFont dbf = Font(13, wxFONTFAMILY_MODERN, wxFONTWEIGHT_BOLD);
 
-        // The controls in the order the game creates them: the player line
-        // empty, the cells in the light grey of a new game.
-#ifndef BENCH_WITHOUT_TEXT_LINES
-        const long lineStyle = wxTE_READONLY | wxTE_CENTRE;
-        wxTextCtrl* player =
-            CreateWithLook<wxTextCtrl>(Look{ dbf, wxColour(80, 180, 100) }, this, wxID_ANY, "",
-                                       wxDefaultPosition, wxDefaultSize, lineStyle);
-        wxTextCtrl* score = CreateWithLook<wxTextCtrl>(
-            Look{ Font(12, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL), wxColour(80, 80, 80) }, this,
-            wxID_ANY, "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0", wxDefaultPosition,
-            wxDefaultSize, lineStyle);
-#endif
-        wxCheckBox* check =
-            CreateWithLook<wxCheckBox>(Look{ dbf }, this, wxID_ANY, "Against the Computer?");
-        wxButton* newGame = CreateWithLook<wxButton>(Look{ dbf }, this, wxID_ANY, "New Game");
-        wxButton* cells[9];
-        for (wxButton*& cell : cells)
-            cell =
-                CreateWithLook<wxButton>(Look{ df, wxNullColour, lightShade }, this, wxID_ANY, "");
-
+        // The controls in the order the game creates them, the order they
+        // stand on screen: the player line empty, the cells in the light
+        // grey of a new game.
         wxStaticText* gameOf = Text(
             this, "A Game of",
             Look{ TitleFont(14, wxFONTFAMILY_ROMAN, wxFONTWEIGHT_BOLD), wxColour(13, 132, 123) });
@@ -95,6 +78,23 @@ public:
         wxStaticText* credit = Text(
             this, TICTACTOE_CREDIT,
             Look{ TitleFont(14, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL), wxColour(13, 132, 123) });
+#ifndef BENCH_WITHOUT_TEXT_LINES
+        const long lineStyle = wxTE_READONLY | wxTE_CENTRE;
+        wxTextCtrl* score = CreateWithLook<wxTextCtrl>(
+            Look{ Font(12, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL), wxColour(80, 80, 80) }, this,
+            wxID_ANY, "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0", wxDefaultPosition,
+            wxDefaultSize, lineStyle);
+        wxTextCtrl* player =
+            CreateWithLook<wxTextCtrl>(Look{ dbf, wxColour(80, 180, 100) }, this, wxID_ANY, "",
+                                       wxDefaultPosition, wxDefaultSize, lineStyle);
+#endif
+        wxCheckBox* check =
+            CreateWithLook<wxCheckBox>(Look{ dbf }, this, wxID_ANY, "Against the Computer?");
+        wxButton* newGame = CreateWithLook<wxButton>(Look{ dbf }, this, wxID_ANY, "New Game");
+        wxButton* cells[9];
+        for (wxButton*& cell : cells)
+            cell =
+                CreateWithLook<wxButton>(Look{ df, wxNullColour, lightShade }, this, wxID_ANY, "");
         // The game's check for a dark theme, which changes nothing on a light one.
         wxUnusedVar(wxSystemSettings::GetAppearance().IsDark());
 
@@ -108,9 +108,9 @@ public:
 #endif
         sizer->Add(check, 0, wxALL | wxALIGN_CENTER, 10);
         wxGridSizer* gs = new wxGridSizer(4, 3, 3, 3);
-        gs->Add(new wxStaticText(this, wxID_ANY, ""), 0, wxALIGN_CENTER);
+        gs->Add(0, 0, 0, wxALIGN_CENTER);
         gs->Add(newGame, 0, wxEXPAND);
-        gs->Add(new wxStaticText(this, wxID_ANY, ""), 0, wxALIGN_CENTER);
+        gs->Add(0, 0, 0, wxALIGN_CENTER);
         for (wxButton* cell : cells)
             gs->Add(cell, 0, wxEXPAND);
         sizer->Add(gs, 1, wxEXPAND);
@@ -129,9 +129,6 @@ public:
             cell->SetBackgroundColour(darkShade);
         for (wxButton* cell : cells)
             cell->Disable();
-#ifndef BENCH_WITHOUT_TEXT_LINES
-        score->MoveBeforeInTabOrder(player);
-#endif
         newGame->SetFocus();
     }
 };
