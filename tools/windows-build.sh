@@ -87,7 +87,7 @@ if [ ! -e "$prefix/.complete" ]; then
     mkdir "$prefix.work/build"
     (cd "$prefix.work/build" &&
         "$source_dir/configure" --host=$triplet --build="$(gcc -dumpmachine)" \
-            --prefix="$prefix" "${wx_flags[@]}" "${compilers[@]}" >configure.log &&
+            --prefix="$prefix" "${wx_flags[@]}" "${compilers[@]}" >configure.log 2>&1 &&
         make -j"$jobs" >make.log 2>&1 &&
         make install >install.log 2>&1) || {
         echo "windows-build: the toolkit's build failed; its logs are in $prefix.work/build" >&2
