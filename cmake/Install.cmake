@@ -1,12 +1,24 @@
 # Desktop integration and installation: the Windows resources, the macOS
 # bundle, and the files by which a Linux desktop finds, shows and documents
-# the game. Included at the end of the top-level CMakeLists.txt.
+# the game. Included by the top-level CMakeLists.txt before the tests, which
+# check these files.
 
+# A Linux install keeps the program where Debian keeps games (games/, beside
+# bin/); the desktop entry names it by its full path, so that it starts from
+# any prefix, /usr/games as well as ~/.local/games. CMAKE_INSTALL_BINDIR=bin
+# puts it with other programs instead.
+if(UNIX AND NOT APPLE)
+    set(CMAKE_INSTALL_BINDIR games CACHE PATH "Where the program is installed (games)")
+endif()
 include(GNUInstallDirs)
 
-# One reverse-DNS id names the desktop entry, the icon, the AppStream
-# metainfo and the macOS bundle.
+# One reverse-DNS id names the AppStream component, the icon and the macOS
+# bundle. The desktop entry is named after the program instead: the toolkit
+# gives the running window the program's name as its Wayland app_id and as
+# its X11 WM_CLASS instance, and desktop shells look the entry up by that.
 set(TICTACTOE_APP_ID org.example.TicTacToe)
+set(TICTACTOE_DESKTOP_ID tictactoe)
+set(TICTACTOE_CONTACT "The Tic Tac Toe developers <tictactoe@example.org>")
 set(TICTACTOE_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 set(TICTACTOE_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 
@@ -61,39 +73,57 @@ configure_file(${TICTACTOE_DATA_DIR}/${TICTACTOE_APP_ID}.metainfo.xml.in
 configure_file(${TICTACTOE_DATA_DIR}/tictactoe.6.in
     ${TICTACTOE_GENERATED_DIR}/tictactoe.6 @ONLY)
 
+# The desktop entry as an install under the configured prefix holds it; the
+# install itself writes it again for the prefix it is given.
+set(TICTACTOE_DESKTOP_TEMPLATE ${TICTACTOE_DATA_DIR}/${TICTACTOE_DESKTOP_ID}.desktop.in)
+set(TICTACTOE_DESKTOP_FILE ${TICTACTOE_GENERATED_DIR}/${TICTACTOE_DESKTOP_ID}.desktop)
+set(TICTACTOE_EXEC ${CMAKE_INSTALL_FULL_BINDIR}/tictactoe)
+configure_file(${TICTACTOE_DESKTOP_TEMPLATE} ${TICTACTOE_DESKTOP_FILE} @ONLY)
+
+# The licence in Debian's machine-readable form, its text taken from LICENSE:
+# the paragraph under the copyright line, indented, blank lines as " .".
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE TICTACTOE_LICENSE_TEXT)
+string(REGEX REPLACE "^.*Copyright[^\n]*\n\n" "" TICTACTOE_LICENSE_TEXT "${TICTACTOE_LICENSE_TEXT}")
+string(STRIP "${TICTACTOE_LICENSE_TEXT}" TICTACTOE_LICENSE_TEXT)
+string(REPLACE "\n\n" "\n.\n" TICTACTOE_LICENSE_TEXT "${TICTACTOE_LICENSE_TEXT}")
+string(REPLACE "\n" "\n " TICTACTOE_LICENSE_TEXT " ${TICTACTOE_LICENSE_TEXT}")
+configure_file(${TICTACTOE_DATA_DIR}/copyright.in ${TICTACTOE_GENERATED_DIR}/copyright @ONLY)
+
 if(UNIX AND NOT APPLE)
-    install(FILES ${TICTACTOE_DATA_DIR}/${TICTACTOE_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    # Manual pages and the changelog are installed compressed, as man and
+    # Debian expect them: gzip's best compression, without a time stamp or
+    # file name, so that the same sources give the same files.
+    find_program(TICTACTOE_GZIP gzip REQUIRED)
+    set(TICTACTOE_MANUAL_PAGE ${TICTACTOE_GENERATED_DIR}/tictactoe.6.gz)
+    set(TICTACTOE_CHANGELOG ${TICTACTOE_GENERATED_DIR}/changelog.gz)
+    add_custom_command(OUTPUT ${TICTACTOE_MANUAL_PAGE}
+        COMMAND ${TICTACTOE_GZIP} -9 -n -k -f ${TICTACTOE_GENERATED_DIR}/tictactoe.6
+        DEPENDS ${TICTACTOE_GENERATED_DIR}/tictactoe.6 VERBATIM)
+    include(${PROJECT_SOURCE_DIR}/cmake/DebianChangelog.cmake)
+    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+        ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+    tictactoe_debian_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG.md
+        ${TICTACTOE_GENERATED_DIR}/changelog tictactoe "${TICTACTOE_CONTACT}")
+    add_custom_command(OUTPUT ${TICTACTOE_CHANGELOG}
+        COMMAND ${TICTACTOE_GZIP} -9 -n -k -f ${TICTACTOE_GENERATED_DIR}/changelog
+        DEPENDS ${TICTACTOE_GENERATED_DIR}/changelog VERBATIM)
+    add_custom_target(tictactoe_compressed_docs ALL
+        DEPENDS ${TICTACTOE_MANUAL_PAGE} ${TICTACTOE_CHANGELOG})
+
+    install(CODE "set(TICTACTOE_DESKTOP_TEMPLATE \"${TICTACTOE_DESKTOP_TEMPLATE}\")
+        set(TICTACTOE_APP_ID \"${TICTACTOE_APP_ID}\")
+        set(TICTACTOE_INSTALL_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+        set(TICTACTOE_INSTALL_DATADIR \"${CMAKE_INSTALL_DATADIR}\")")
+    install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake)
     install(FILES ${TICTACTOE_GENERATED_DIR}/${TICTACTOE_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     install(DIRECTORY ${TICTACTOE_DATA_DIR}/icons/hicolor
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-    install(FILES ${TICTACTOE_GENERATED_DIR}/tictactoe.6
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+    install(FILES ${TICTACTOE_MANUAL_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+    install(FILES ${TICTACTOE_GENERATED_DIR}/copyright ${TICTACTOE_CHANGELOG}
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
     # After a direct install, the desktop's caches are refreshed (not after a
     # staged one: see PostInstall.cmake).
-    install(CODE "set(TICTACTOE_INSTALL_DATADIR \"${CMAKE_INSTALL_DATADIR}\")")
     install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/PostInstall.cmake)
-endif()
-
-# ---- checks of the files above ----
-
-if(TICTACTOE_TESTS)
-    add_test(NAME DesktopEntryIsValid
-        COMMAND desktop-file-validate ${TICTACTOE_DATA_DIR}/${TICTACTOE_APP_ID}.desktop)
-    add_test(NAME MetainfoIsValid
-        COMMAND appstreamcli validate --no-net
-            ${TICTACTOE_GENERATED_DIR}/${TICTACTOE_APP_ID}.metainfo.xml)
-    add_test(NAME DesktopEntryMatchesTheWindowClass
-        COMMAND ${PROJECT_SOURCE_DIR}/tests/window_class.sh $<TARGET_FILE:tictactoe>
-            ${TICTACTOE_DATA_DIR}/${TICTACTOE_APP_ID}.desktop)
-    add_test(NAME IconHasEverySize
-        COMMAND ${PROJECT_SOURCE_DIR}/tests/icons.sh ${TICTACTOE_DATA_DIR}/icons/hicolor
-            ${TICTACTOE_APP_ID})
-    add_test(NAME WindowsResourcesCompile
-        COMMAND ${PROJECT_SOURCE_DIR}/tests/windows_resources.sh
-            ${TICTACTOE_GENERATED_DIR}/tictactoe.rc)
-    add_test(NAME InstallAndPackageHoldTheirFiles
-        COMMAND ${PROJECT_SOURCE_DIR}/tools/check-package.sh ${PROJECT_BINARY_DIR})
 endif()

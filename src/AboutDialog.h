@@ -4,10 +4,9 @@
 #ifndef ABOUTDIALOG_H
 #define ABOUTDIALOG_H
 
-#include <wx/wxprec.h>
-#ifndef WX_PRECOMP
-#include <wx/wx.h>
-#endif
+#include <wx/dialog.h>
+
+class wxBoxSizer;
 
 // Constructing the dialog shows it modally; it returns once the user has
 // closed it, with the dialog already scheduled for destruction.

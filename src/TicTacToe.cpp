@@ -2,12 +2,20 @@
 // and the computer opponent.
 // Licence: MIT (see LICENSE).
 
+#include <wx/wxprec.h>
+#ifndef WX_PRECOMP
+#include <wx/wx.h>
+#endif
+#include <wx/evtloop.h>
+#include <wx/scopeguard.h>
+#include <wx/stopwatch.h>
+#ifdef __WXGTK__
+#include <atk/atk.h>
+#endif
+
 #include "TicTacToe.h"
 #include "AboutDialog.h"
 #include "config.h"
-
-#include <wx/evtloop.h>
-#include <wx/stopwatch.h>
 
 #include <algorithm>
 #include <vector>
@@ -52,6 +60,85 @@ void KeepTextReadableOnDarkThemes(TicTacToe* game)
 
 const wxString startLine = " Current: Player 1 (X) ";
 
+// ---- screen readers ----
+
+#ifdef __WXGTK__
+// The toolkit's own accessibility classes (wxAccessible) exist only on
+// Windows. On GTK every widget has an ATK object, which screen readers read
+// over AT-SPI; a name given to it replaces the one GTK takes from the label,
+// and each new name is announced as a change of name.
+void SetAccessibleName(wxWindow* window, const wxString& name)
+{
+    AtkObject* accessible = atk_implementor_ref_accessible(ATK_IMPLEMENTOR(window->GetHandle()));
+    atk_object_set_name(accessible, name.utf8_str());
+    g_object_unref(accessible);
+}
+
+// A cell's name tells its place and its content, "top left, empty" or
+// "centre, X", while its label shows only the mark.
+void NameCell(wxButton* button)
+{
+    // clang-format off
+    static const char* const places[9] = {
+        "top left",    "top centre",    "top right",
+        "middle left", "centre",        "middle right",
+        "bottom left", "bottom centre", "bottom right",
+    };
+    // clang-format on
+    const int id = button->GetId() - ID_B00;
+    const wxString label = button->GetLabel();
+    SetAccessibleName(button, wxString::Format("%s, %s", places[3 * (id / 10) + id % 10],
+                                               label.empty() ? wxString("empty") : label));
+}
+
+void OnCellLabelChanged(GObject* /* widget */, GParamSpec* /* property */, gpointer button)
+{
+    NameCell(static_cast<wxButton*>(button));
+}
+
+// An assistive tool clicks a button from inside its call over the
+// accessibility bus, and a modal box opened there, as at the end of a game,
+// would hold up every later call until it closed: the tool could neither
+// read the box nor answer it. So a cell's click is taken from GTK before the
+// toolkit sees it and given to the cell once the event loop is free, which
+// makes no difference to a click by pointer or keyboard.
+void OnCellClicked(GObject* widget, gpointer button)
+{
+    g_signal_stop_emission_by_name(widget, "clicked");
+    wxButton* cell = static_cast<wxButton*>(button);
+    cell->CallAfter([cell] {
+        wxCommandEvent event(wxEVT_BUTTON, cell->GetId());
+        event.SetEventObject(cell);
+        cell->HandleWindowEvent(event);
+    });
+}
+#endif
+
+// Names the two text lines, and names each cell anew whenever its label
+// changes, whichever step marks or clears it; the other controls are named
+// by their labels. Other ports than GTK leave every name to the port.
+void PrepareForScreenReaders(TicTacToe* game)
+{
+#ifdef __WXGTK__
+    SetAccessibleName(game->score, "Score");
+    SetAccessibleName(game->player, "Current player");
+    for (wxButton* TicTacToe::*cell : cellButtons)
+    {
+        wxButton* button = game->*cell;
+        NameCell(button);
+        g_signal_connect(button->GetHandle(), "notify::label", G_CALLBACK(OnCellLabelChanged),
+                         button);
+        g_signal_connect(button->GetHandle(), "clicked", G_CALLBACK(OnCellClicked), button);
+    }
+#else
+    wxUnusedVar(game);
+#endif
+}
+
+// The board buttons' two shades.
+const wxColour darkShade(150, 150, 150);
+const wxColour lightShade(230, 230, 230);
+
 // ---- computer opponent data ----
 
 // Two cells holding the same letter and the empty third cell of their line.
@@ -95,15 +182,15 @@ Reply Play(int target, Condition first = none, Condition second = none)
     return Reply{ target, first, second };
 }
 
-Condition X(int cell)
+Condition xAt(int cell)
 {
     return Condition{ cell, 'X' };
 }
-Condition O(int cell)
+Condition oAt(int cell)
 {
     return Condition{ cell, 'O' };
 }
-Condition Empty(int cell)
+Condition emptyAt(int cell)
 {
     return Condition{ cell, emptyCell };
 }
@@ -115,15 +202,15 @@ Condition Empty(int cell)
 const ReplyList& SecondReplies(int xCell)
 {
     static const ReplyList lists[9] = {
-        { Play(1, X(8), O(4)), Play(6, O(4)) },
-        { Play(6, O(4)), Play(0, O(4)) },
-        { Play(1, X(6), O(4)), Play(0) },
-        { Play(1, X(8), O(4)), Play(2) },
+        { Play(1, xAt(8), oAt(4)), Play(6, oAt(4)) },
+        { Play(6, oAt(4)), Play(0, oAt(4)) },
+        { Play(1, xAt(6), oAt(4)), Play(0) },
+        { Play(1, xAt(8), oAt(4)), Play(2) },
         {},
         { Play(2) },
-        { Play(5, X(1), O(4)), Play(1) },
+        { Play(5, xAt(1), oAt(4)), Play(1) },
         { Play(2), Play(3) },
-        { Play(3, X(1), O(4)), Play(7, Empty(1)) },
+        { Play(3, xAt(1), oAt(4)), Play(7, emptyAt(1)) },
     };
     return lists[xCell];
 }
@@ -132,9 +219,9 @@ const ReplyList& SecondReplies(int xCell)
 const ReplyList& ThirdReplies(int xCell)
 {
     static const ReplyList lists[9] = {
-        { Play(6, O(4)) },
+        { Play(6, oAt(4)) },
         { Play(7) },
-        { Play(7, O(4)), Play(0, O(4)) },
+        { Play(7, oAt(4)), Play(0, oAt(4)) },
         { Play(8), Play(7) },
         {},
         { Play(6), Play(1) },
@@ -187,21 +274,24 @@ int FindPattern(const char board[9], char letter)
     return -1;
 }
 
-// Waits before the computer's reply without handling any input, so that a
-// click made meanwhile is handled after the reply. The toolkit still paints,
-// so the human's mark and the computer's player line are seen during the
-// wait; GTK paces its frames, so one yield is not enough and it is repeated.
+// Waits before the computer's reply. The window goes on painting and taking
+// input meanwhile, so the human's mark and the computer's player line are
+// seen, and a command given during the wait is held by the window itself
+// (HoldCommand) until the reply is on the board. Every kind of native event
+// is handled, so that no port holds input back in a way of its own; the
+// toolkit's own queue (the thread kind) is not, since a yield for every kind
+// would also run idle time and so delete a window closed during the wait.
 void PauseForReply(int milliseconds)
 {
+    const long nativeEvents = wxEVT_CATEGORY_ALL & ~wxEVT_CATEGORY_THREAD;
     const wxStopWatch watch;
-    while (milliseconds > 0)
+    while (watch.Time() < milliseconds)
     {
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
-            loop->YieldFor(wxEVT_CATEGORY_UI);
+            loop->YieldFor(nativeEvents);
         const long left = milliseconds - watch.Time();
-        if (left <= 0)
-            break;
-        wxMilliSleep(std::min(5L, left));
+        if (left > 0)
+            wxMilliSleep(std::min(5L, left));
     }
 }
 
@@ -210,42 +300,32 @@ bool IsClosing(wxWindow* window)
     return wxTheApp && wxTheApp->IsScheduledForDestruction(window);
 }
 
-// Raises a flag for as long as it lives.
-class FlagRaised
-{
-public:
-    explicit FlagRaised(bool& flag) : flag(flag) { flag = true; }
-    ~FlagRaised() { flag = false; }
-
-private:
-    bool& flag;
-};
-
 void ShowEndOfGame(const wxString& message, bool& modalOpen)
 {
-    wxMessageDialog dialog(NULL, message, "TicTacToe", wxOK);
-    const FlagRaised open(modalOpen);
+    wxMessageDialog dialog(nullptr, message, "TicTacToe", wxOK);
+    modalOpen = true;
+    wxON_BLOCK_EXIT_SET(modalOpen, false);
     dialog.ShowModal();
-}
-
-// A static text with its font and colour stored before it is created (see the
-// constructor); the text's own SetFont needs the GTK widget to exist.
-wxStaticText* NewText(wxWindow* parent, const wxString& label, const wxFont& font,
-                      const wxColour& colour)
-{
-    wxStaticText* text = new wxStaticText;
-    text->wxControl::SetFont(font);
-    text->SetForegroundColour(colour);
-    text->Create(parent, wxID_ANY, label);
-    return text;
 }
 
 } // namespace
 
+// ---- controls with a look of their own ----
+
+wxStaticText* CreateText(wxWindow* parent, const wxString& label, const Look& look,
+                         const wxSize& size)
+{
+    wxStaticText* text =
+        CreateWithLook<wxStaticText>(look, parent, wxID_ANY, "", wxDefaultPosition, size);
+    text->SetLabel(label);
+    return text;
+}
+
 // ---- construction ----
 
-TicTacToe::TicTacToe(const wxString& title)
-    : wxFrame(NULL, wxID_ANY, title, wxDefaultPosition, wxSize(580, 640))
+TicTacToe::TicTacToe(const wxString& title, int replyPause)
+    : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(580, 640)),
+      pauseBeforeReply(replyPause)
 {
     SetBackgroundColour(wxColour(240, 240, 240));
 
@@ -268,53 +348,43 @@ TicTacToe::TicTacToe(const wxString& title)
 
     sizer = new wxBoxSizer(wxVERTICAL);
 
-    // Every control gets its font and colour before it is created, and GTK
-    // styles it once, at creation. A font or colour given to an existing
-    // control costs a style sheet of its own each time, and GTK measures the
-    // control with the font it was created with and learns of a later one
-    // only once the window is on screen, too late for the first layout. The
-    // toolkit's SetFont is called because a text's and a text control's own
-    // need the GTK widget, and add nothing for a single-line control.
     wxFont df(40, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "");
     wxFont dbf(13, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "");
     wxFont scoreFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "");
 
+    // The controls are created in the order they stand on screen, top to
+    // bottom and left to right: it is the order in which Tab visits them and
+    // in which screen readers present them, since each port lists a window's
+    // children in the order they were made.
+    wxStaticText* titleTextPart1 = CreateText(
+        this, "A Game of",
+        Look{ wxFont(14, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
+              wxColour(13, 132, 123) });
+    wxStaticText* titleText = CreateText(
+        this, "Tic Tac Toe",
+        Look{ wxFont(30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
+              wxColour(13, 132, 200) });
+    wxStaticText* authorText = CreateText(
+        this, TICTACTOE_CREDIT,
+        Look{ wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, ""),
+              wxColour(13, 132, 123) });
+
+    // The player line is written by Reset below. The cells start in the light
+    // grey that Reset gives them, so that its shading changes nothing.
     const long lineStyle = wxTE_READONLY | wxTE_CENTRE;
-    player = new wxTextCtrl;
-    player->SetForegroundColour(wxColour(80, 180, 100));
-    player->wxControl::SetFont(dbf);
-    player->Create(this, ID_TP, startLine, wxDefaultPosition, wxDefaultSize, lineStyle);
-    score = new wxTextCtrl;
-    score->wxControl::SetFont(scoreFont);
-    score->SetForegroundColour(wxColour(80, 80, 80));
-    score->Create(this, ID_TS, "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0",
-                  wxDefaultPosition, wxDefaultSize, lineStyle);
-    cCo = new wxCheckBox;
-    cCo->SetFont(dbf);
-    cCo->Create(this, ID_CCO, "Against the Computer?");
-    bNew = new wxButton;
-    bNew->SetFont(dbf);
-    bNew->Create(this, ID_BNG, "New Game");
+    score = CreateWithLook<wxTextCtrl>(Look{ scoreFont, wxColour(80, 80, 80) }, this, ID_TS,
+                                       "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0",
+                                       wxDefaultPosition, wxDefaultSize, lineStyle);
+    player = CreateWithLook<wxTextCtrl>(Look{ dbf, wxColour(80, 180, 100) }, this, ID_TP, "",
+                                        wxDefaultPosition, wxDefaultSize, lineStyle);
+    cCo = CreateWithLook<wxCheckBox>(Look{ dbf }, this, ID_CCO, "Against the Computer?");
+    bNew = CreateWithLook<wxButton>(Look{ dbf }, this, ID_BNG, "New Game");
     for (int cell = 0; cell < 9; cell++)
     {
-        wxButton* button = new wxButton;
-        button->SetFont(df);
-        button->Create(this, ID_B00 + 10 * (cell / 3) + cell % 3, "");
-        this->*cellButtons[cell] = button;
+        this->*cellButtons[cell] = CreateWithLook<wxButton>(
+            Look{ df, wxNullColour, lightShade }, this, ID_B00 + 10 * (cell / 3) + cell % 3, "");
     }
-
-    wxStaticText* titleTextPart1 =
-        NewText(this, "A Game of",
-                wxFont(14, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
-                wxColour(13, 132, 123));
-    wxStaticText* titleText =
-        NewText(this, "Tic Tac Toe",
-                wxFont(30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
-                wxColour(13, 132, 200));
-    wxStaticText* authorText =
-        NewText(this, TICTACTOE_CREDIT,
-                wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, ""),
-                wxColour(13, 132, 123));
+    PrepareForScreenReaders(this);
     KeepTextReadableOnDarkThemes(this);
 
     sizer->Add(titleTextPart1, 0, wxALL, 10);
@@ -325,11 +395,12 @@ TicTacToe::TicTacToe(const wxString& title)
     sizer->Add(cCo, 0, wxALL | wxALIGN_CENTER, 10);
 
     // Row 0 of the grid puts New Game above the middle column of the board,
-    // in a cell the size of a board cell; blank texts fill the corners.
+    // in a cell the size of a board cell; empty spaces fill the corners, as
+    // blank texts would, without being read out as empty texts.
     gs = new wxGridSizer(4, 3, 3, 3);
-    gs->Add(new wxStaticText(this, wxID_ANY, ""), 0, wxALIGN_CENTER);
+    gs->Add(0, 0, 0, wxALIGN_CENTER);
     gs->Add(bNew, 0, wxEXPAND);
-    gs->Add(new wxStaticText(this, wxID_ANY, ""), 0, wxALIGN_CENTER);
+    gs->Add(0, 0, 0, wxALIGN_CENTER);
     for (wxButton* TicTacToe::*cell : cellButtons)
         gs->Add(this->*cell, 0, wxEXPAND);
 
@@ -356,9 +427,6 @@ TicTacToe::TicTacToe(const wxString& title)
     Reset();
     DarkenButtons(true);
     EnableButtons(false);
-    // Tab follows the screen, where the score line stands above the player
-    // line that was created before it.
-    score->MoveBeforeInTabOrder(player);
     // Keyboard play starts where a game starts, rather than in a read-only
     // line that would show a caret.
     bNew->SetFocus();
@@ -366,16 +434,27 @@ TicTacToe::TicTacToe(const wxString& title)
 
 // ---- event handlers ----
 
-// The computer's pause and the modal boxes keep serving the accessibility
-// bus, through which assistive tools click controls without any input event,
-// so the pause (which holds back input) and the boxes (which block it) do not
-// stop such a click. Like a pointer click, one made during the pause waits
-// until the reply is on the board, and one made while a box is open is refused.
+// Commands that reach the window while it cannot act on them. During the
+// computer's pause the window takes input (see PauseForReply), and a command
+// given then is held and replayed once the reply is on the board, as the
+// player's next move. While a modal box is open the window takes no input,
+// but assistive tools can still click a control through the accessibility
+// bus: such a command is refused, as the box refuses a pointer click. A
+// window that is closing takes no command at all.
 bool TicTacToe::HoldCommand(wxCommandEvent& event)
 {
+    if (IsClosing(this))
+        return true;
     if (replying)
-        QueueEvent(event.Clone());
+        heldCommands.emplace_back(event.Clone());
     return replying || modalOpen;
+}
+
+void TicTacToe::ReplayHeldCommands()
+{
+    for (std::unique_ptr<wxEvent>& command : heldCommands)
+        QueueEvent(command.release());
+    heldCommands.clear();
 }
 
 void TicTacToe::OnClick(wxCommandEvent& event)
@@ -383,7 +462,9 @@ void TicTacToe::OnClick(wxCommandEvent& event)
     if (HoldCommand(event))
         return;
     wxButton* button = static_cast<wxButton*>(event.GetEventObject());
-    if (!button->GetLabel().empty())
+    // A click held during the pause may find its cell taken by the reply, or
+    // the board closed by the end of the game.
+    if (!button->GetLabel().empty() || !button->IsEnabled())
         return;
     button->SetLabel(wxString::Format("%c", who));
     if (ComputerOpponent && who == 'X')
@@ -422,7 +503,8 @@ void TicTacToe::OnAbout(wxCommandEvent& event)
     if (HoldCommand(event))
         return;
     // The dialog runs itself modally and schedules its own destruction.
-    const FlagRaised open(modalOpen);
+    modalOpen = true;
+    wxON_BLOCK_EXIT_SET(modalOpen, false);
     AboutDialog* abt = new AboutDialog("About Tic Tac Toe");
     wxUnusedVar(abt);
 }
@@ -480,7 +562,7 @@ void TicTacToe::Reset()
 
 void TicTacToe::DarkenButtons(bool e)
 {
-    const wxColour shade = e ? wxColour(150, 150, 150) : wxColour(230, 230, 230);
+    const wxColour& shade = e ? darkShade : lightShade;
     for (wxButton* TicTacToe::*cell : cellButtons)
         (this->*cell)->SetBackgroundColour(shade);
 }
@@ -570,12 +652,14 @@ void TicTacToe::MakeMove(int move, int row, int column)
 {
     bool madeMove = false;
     UpdatePlayerInfo();
-    {
-        const FlagRaised pausing(replying);
-        PauseForReply(replyPause);
-    }
+    replying = true;
+    PauseForReply(pauseBeforeReply);
+    replying = false;
     if (IsClosing(this))
-        return; // the window was closed during the pause: nobody is left to answer
+    {
+        heldCommands.clear(); // closed during the pause: nobody is left to answer
+        return;
+    }
 
     if (CanWin() != -1)
     {
@@ -603,6 +687,7 @@ void TicTacToe::MakeMove(int move, int row, int column)
         hasAnyWon = true;
     else
         UpdatePlayerInfo();
+    ReplayHeldCommands();
 }
 
 void TicTacToe::WinIfCan()

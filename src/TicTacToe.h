@@ -5,10 +5,20 @@
 #ifndef TICTACTOE_H
 #define TICTACTOE_H
 
-#include <wx/wxprec.h>
-#ifndef WX_PRECOMP
-#include <wx/wx.h>
-#endif
+#include <wx/frame.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class wxBoxSizer;
+class wxButton;
+class wxCheckBox;
+class wxGridSizer;
+class wxMenu;
+class wxMenuBar;
+class wxStaticText;
+class wxTextCtrl;
 
 // The eight lines of three cells, in the order CheckIfWon tests them.
 enum WinLine
@@ -46,7 +56,9 @@ const int ID_B22 = 222;
 class TicTacToe : public wxFrame
 {
 public:
-    explicit TicTacToe(const wxString& title);
+    // The computer thinks for replyPause milliseconds before each reply;
+    // tests that play many games shorten it.
+    explicit TicTacToe(const wxString& title, int replyPause = 300);
 
     wxMenuBar* menubar;
     wxMenu* menuGame;
@@ -65,16 +77,6 @@ public:
     bool ComputerOpponent;
     bool hasAnyWon; // the computer's reply has ended the current game
     WinLine wl;     // line of the last win; set only by CheckIfWon
-
-    // How long the computer thinks before each reply, in milliseconds. The
-    // game always waits 300 ms; tests that play many games shorten it.
-    int replyPause = 300;
-
-    // Raised while the computer pauses before its reply and while a modal box
-    // is open; commands that reach the window meanwhile wait or are refused
-    // (HoldCommand).
-    bool replying = false;
-    bool modalOpen = false;
 
     void OnClick(wxCommandEvent& event);
     void OnNewGame(wxCommandEvent& event);
@@ -96,7 +98,63 @@ public:
     bool CheckIfDraw();
     void UpdateScore();
     void PlaceMark(int cell);
+
+private:
     bool HoldCommand(wxCommandEvent& event);
+    void ReplayHeldCommands();
+
+    const int pauseBeforeReply; // milliseconds
+    // Raised while the computer pauses before its reply and while a modal box
+    // is open; commands that reach the window meanwhile wait or are refused.
+    bool replying = false;
+    bool modalOpen = false;
+    std::vector<std::unique_ptr<wxEvent>> heldCommands;
 };
+
+// ---- controls with a look of their own ----
+
+// A control's font, and its text and background colours where they are valid
+// (the toolkit's own where not).
+struct Look
+{
+    wxFont font;
+    wxColour text = wxNullColour;
+    wxColour background = wxNullColour;
+};
+
+inline void SetColours(wxWindow* window, const Look& look)
+{
+    if (look.text.IsOk())
+        window->SetForegroundColour(look.text);
+    if (look.background.IsOk())
+        window->SetBackgroundColour(look.background);
+}
+
+// Makes a control with its look, passing the rest to its Create. GTK styles
+// and measures a new widget once, with the look it knows by then, and takes
+// a later font in only once the window is on screen, too late for the first
+// layout; other ports give a font only to a native control that exists.
+template <class Control, class... CreateArguments>
+Control* CreateWithLook(const Look& look, CreateArguments&&... arguments)
+{
+    Control* control = new Control;
+#ifdef __WXGTK__
+    // The control's own SetFont would need the GTK widget.
+    control->wxControl::SetFont(look.font);
+    SetColours(control, look);
+    control->Create(std::forward<CreateArguments>(arguments)...);
+#else
+    control->Create(std::forward<CreateArguments>(arguments)...);
+    control->SetFont(look.font);
+    SetColours(control, look);
+#endif
+    return control;
+}
+
+// A static text with its look. It is created empty and given its words once
+// it exists, since a text created with them is first measured in the default
+// font.
+wxStaticText* CreateText(wxWindow* parent, const wxString& label, const Look& look,
+                         const wxSize& size = wxDefaultSize);
 
 #endif // TICTACTOE_H

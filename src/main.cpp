@@ -1,6 +1,11 @@
 // main: the application class, which opens the game window at start-up.
 // Licence: MIT (see LICENSE).
 
+#include <wx/wxprec.h>
+#ifndef WX_PRECOMP
+#include <wx/wx.h>
+#endif
+
 #include "main.h"
 #include "TicTacToe.h"
 

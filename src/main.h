@@ -4,10 +4,7 @@
 #ifndef MAIN_H
 #define MAIN_H
 
-#include <wx/wxprec.h>
-#ifndef WX_PRECOMP
-#include <wx/wx.h>
-#endif
+#include <wx/app.h>
 
 class MyApp : public wxApp
 {

@@ -309,9 +309,14 @@ TEST_F(ComputerTest, SwitchingModeOrNewGameMidGameStartsAfresh)
     EXPECT_EQ(game->moves, 1);
 }
 
-TEST_F(ComputerTest, RealReplyWaitsAtLeast300Milliseconds)
+class RealPause : public ComputerTest
 {
-    game->replyPause = TicTacToe(wxString()).replyPause; // the game's own pause
+protected:
+    RealPause() { realPause = true; }
+};
+
+TEST_F(RealPause, ReplyWaitsAtLeast300Milliseconds)
+{
     wxStopWatch watch;
     Click(0);
     EXPECT_GE(watch.Time(), 300);

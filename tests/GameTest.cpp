@@ -106,8 +106,7 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds)
 
 void GameTest::SetUp()
 {
-    game = new TicTacToe("Tic Tac Toe");
-    game->replyPause = 0;
+    game = realPause ? new TicTacToe("Tic Tac Toe") : new TicTacToe("Tic Tac Toe", 0);
     game->Show(true);
 }
 

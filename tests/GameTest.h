@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/wx.h>
+
 // Dialogs shown under wxTEST_DIALOG are checked by a hook that reports to
 // GoogleTest and never lets an unexpected dialog block the test.
 class GTestModalHook;
@@ -127,6 +129,9 @@ protected:
     void ChooseMenu(int id);
 
     TicTacToe* game = nullptr;
+    // Whether the computer thinks as long as in the game itself; most tests
+    // have it answer at once.
+    bool realPause = false;
 };
 
 #endif // GAMETEST_H

@@ -120,6 +120,32 @@ TEST_F(KeyboardTest, TabFollowsTheScreenAndSkipsADisabledBoard)
         Tab(next);
 }
 
+// The arrow keys move the focus to the neighbouring control in their
+// direction: around the board, and up from its top row to New Game.
+TEST_F(KeyboardTest, ArrowKeysMoveBetweenNeighbouringCells)
+{
+    ClickNewGame();
+    game->b00->SetFocus();
+    ASSERT_TRUE(WaitFor([this] { return Focus() == game->b00; }));
+    struct Step
+    {
+        int key;
+        wxWindow* to;
+    };
+    const Step steps[] = {
+        { WXK_RIGHT, game->b01 }, { WXK_RIGHT, game->b02 }, { WXK_DOWN, game->b12 },
+        { WXK_DOWN, game->b22 },  { WXK_LEFT, game->b21 },  { WXK_UP, game->b11 },
+        { WXK_LEFT, game->b10 },  { WXK_UP, game->b00 },    { WXK_RIGHT, game->b01 },
+        { WXK_UP, game->bNew },   { WXK_DOWN, game->b01 },
+    };
+    for (const Step& step : steps)
+    {
+        Press(
+            step.key, wxMOD_NONE, [&] { return Focus() == step.to; }, "an arrow key");
+    }
+    EXPECT_EQ(Labels(game), ".........") << "an arrow key marked a cell";
+}
+
 // Two people share the keyboard: New Game from the menu, the marks with Space
 // and Enter, X wins on the diagonal 0, 4, 8 against O on 1 and 5.
 TEST_F(KeyboardTest, WholeGameWithoutAMouse)

@@ -82,6 +82,8 @@ TEST_F(GameTest, DisabledBoardIgnoresARealClick)
 class PauseOnScreen : public GameTest, public ::testing::WithParamInterface<const char*>
 {
 protected:
+    PauseOnScreen() { realPause = true; }
+
     void StartRightAfter(const std::string& prelude)
     {
         if (prelude == "check box")
@@ -108,7 +110,6 @@ TEST_P(PauseOnScreen, ShowsTheHumansMarkBeforeTheReply)
     const std::vector<wxRect> areas = { Inside(game->b00), Inside(game->b11),
                                         game->player->GetScreenRect() };
     StartRightAfter(GetParam());
-    game->replyPause = 300;
 
     std::vector<wxImage> duringPause;
     std::thread grabber([&] {

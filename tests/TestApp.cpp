@@ -58,6 +58,10 @@ wxIMPLEMENT_APP_NO_MAIN(TestApp);
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (as ctest does to find them) runs none, so it needs
+    // no toolkit and no display.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     if (wxEntry(argc, argv) != 0)
         return 1;
     return testResult;

@@ -38,8 +38,10 @@ TEST_F(GameTest, FirstViewShowsAnIdleDarkBoard)
     std::vector<wxString> labels;
     for (wxStaticText* text : StaticTexts(game))
         labels.push_back(text->GetLabel());
+    // The grid's corners beside New Game are empty spaces, not blank texts
+    // that a screen reader would present.
     const std::vector<wxString> expected = { "A Game of", "Tic Tac Toe",
-                                             "by the Tic Tac Toe developers", "", "" };
+                                             "by the Tic Tac Toe developers" };
     EXPECT_EQ(labels, expected);
 }
 

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Starts the game and checks that its window's class (WM_CLASS, which the
-# toolkit derives from the program's name) is the StartupWMClass of the
-# desktop entry: that is how a shell matches the window to the entry's icon.
+# Starts the game and checks its window's WM_CLASS, which the toolkit derives
+# from the program's name, against the desktop entry: the instance is the
+# entry's id (its file name) and the class is its StartupWMClass. Shells match
+# a window to its entry, and so to the entry's name and icon, by either.
 set -u
 program=$1
 desktop_file=$2
 
 expected=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
+entry_id=$(basename "$desktop_file" .desktop)
 if [ -z "$expected" ]; then
     echo "$desktop_file has no StartupWMClass"
     exit 1
@@ -28,6 +30,7 @@ fi
 
 # WM_CLASS(STRING) = "instance", "Class"
 wm_class=$(xprop -id "$window" WM_CLASS)
+instance=$(sed -n 's/^WM_CLASS(STRING) = "\([^"]*\)", "[^"]*"$/\1/p' <<<"$wm_class")
 class=$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<<"$wm_class")
-echo "window: $wm_class; desktop entry: StartupWMClass=$expected"
-[ "$class" = "$expected" ]
+echo "window: $wm_class; desktop entry: $entry_id.desktop, StartupWMClass=$expected"
+[ "$instance" = "$entry_id" ] && [ "$class" = "$expected" ]

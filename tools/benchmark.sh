@@ -15,7 +15,7 @@ rounds=${1:-15}
 callgrind_runs=${BENCH_CALLGRIND_RUNS:-3}
 
 tools/install-deps.sh bench
-cmake -S . -B build-bench -DTICTACTOE_TESTS=OFF >/dev/null
+cmake -S . -B build-bench -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-bench --parallel "$(nproc)" \
     --target tictactoe bench_same_controls bench_toolkit_floor bench_probe \
     bench_same_default_titles bench_same_no_lines >/dev/null

@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building (and, with "test", testing) the
-# game needs, and only those that are missing; "valgrind" and "lint" name the
-# tools of tools/valgrind.sh and tools/lint.sh, "windows" those of the Windows
-# build (tools/windows-build.sh) and "windows-test" those of its test under
-# Wine.
+# Installs the Debian packages that building and running (and, with "test",
+# testing) the game needs, and only those that are missing; "valgrind" and
+# "lint" name the tools of tools/valgrind.sh and tools/lint.sh, "windows"
+# those of the Windows build (tools/windows-build.sh) and "windows-test" those
+# of its test under Wine.
 set -euo pipefail
 
-packages=(cmake g++ make libwxgtk3.2-dev)
+# ATK's headers, for naming controls to screen readers on GTK.
+packages=(cmake g++ make libwxgtk3.2-dev pkgconf libatk1.0-dev)
+# At run time: GTK draws its theme's check box from SVG images, and loads them
+# with librsvg's loader, which GTK only recommends.
+packages+=(librsvg2-common)
 if [ "${1:-}" = test ]; then
     packages+=(libgtest-dev xvfb xauth xdotool libx11-dev openbox)
     # Checks of the desktop files, the Windows resources and the Debian package.
-    packages+=(desktop-file-utils appstream binutils-mingw-w64-x86-64 x11-utils dpkg-dev file)
+    packages+=(desktop-file-utils appstream binutils-mingw-w64-x86-64 x11-utils dpkg-dev file
+        lintian)
     # The end-to-end test: the accessibility bus and Python to drive the window.
     packages+=(dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib)
+    # The Wayland test: a headless compositor, its control command and screenshots.
+    packages+=(sway grim)
 fi
 if [ "${1:-}" = bench ]; then
     packages+=(xvfb libx11-dev libxext-dev libxtst-dev valgrind)
@@ -47,7 +54,16 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "tools/install-deps.sh: these Debian packages are missing: ${missing[*]}" >&2
+        echo "Installing them needs root, and there is no sudo here. As root, run:" >&2
+        echo "    apt-get install --no-install-recommends ${missing[*]}" >&2
+        echo "(for instance through: su -c '...'), then run this command again." >&2
+        exit 1
+    fi
+    sudo=(sudo)
+fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -25,7 +25,7 @@ clang-format --dry-run -Werror "${sources[@]}" || failed+=(clang-format)
 
 # clang-tidy and cppcheck need only a configured tree: its compile commands
 # and the generated header.
-cmake -S . -B build-lint -DTICTACTOE_TESTS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake -S . -B build-lint -DBUILD_TESTING=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 
 echo "lint: clang-tidy, ${#units[@]} files"
 tidy_log=build-lint/clang-tidy.log

@@ -7,5 +7,5 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 tools/install-deps.sh
-tools/build.sh -DTICTACTOE_TESTS=OFF
+tools/build.sh -DBUILD_TESTING=OFF
 exec build/tictactoe

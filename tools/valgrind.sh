@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh test
 tools/install-deps.sh valgrind
-tools/build.sh -DTICTACTOE_TESTS=ON >/dev/null
+tools/build.sh -DBUILD_TESTING=ON >/dev/null
 
 log=build/valgrind.log
 export GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1
@@ -18,7 +18,7 @@ export GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1
 # owners from memcheck; plain malloc keeps every block visible.
 export G_SLICE=always-malloc G_DEBUG=gc-friendly
 export TICTACTOE_GAMES=${GAMES:-200} TICTACTOE_ABOUTS=${ABOUTS:-50}
-tools/with-display.sh valgrind --tool=memcheck --leak-check=full \
+env -u DISPLAY -u WAYLAND_DISPLAY tools/with-display.sh valgrind --tool=memcheck --leak-check=full \
     --show-leak-kinds=definite --errors-for-leak-kinds=definite --num-callers=40 \
     --fullpath-after= --log-file="$log" \
     build/tests/game_tests --gtest_filter='ManyGames.*'

@@ -314,6 +314,8 @@ class Game:
         menus = [m for m in found.get("menu", []) if m.get_name() == "Game"]
         if len(texts) != 2 or len(buttons) != 10 or len(boxes) != 1 or len(menus) != 1:
             return None
+        # The cells are the other buttons, whatever their names say, in the
+        # order they stand on screen.
         new_game = [b for b in buttons if b.get_name() == "New Game"]
         cells = sorted((b for b in buttons if b.get_name() != "New Game"),
                        key=lambda a: (extents(a)[1], extents(a)[0]))
@@ -324,7 +326,11 @@ class Game:
     # ---- reading the game ----
 
     def labels(self):
-        return "".join(c.get_name() or "." for c in self.cells)
+        """The nine cells' marks, row by row, '.' for an empty cell."""
+        return "".join(mark_of(c) for c in self.cells)
+
+    def mark(self, cell):
+        return mark_of(self.cells[cell])
 
     def player(self):
         return text_of(self.player_line)
@@ -443,6 +449,14 @@ def collect(accessible, found):
             continue
         found.setdefault(child.get_role_name(), []).append(child)
         collect(child, found)
+
+
+def mark_of(cell):
+    """The mark a board cell shows, 'X', 'O' or '.', from its accessible name,
+    which tells its place and then its content ("top left, X", "centre,
+    empty"); a name that is only the button's label is read the same way."""
+    content = (cell.get_name() or "").rsplit(", ", 1)[-1]
+    return content if content in ("X", "O") else "."
 
 
 def extents(accessible):

@@ -17,6 +17,8 @@ import sys
 import time
 import unittest
 
+from gi.repository import GLib
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import DARK, GREEN, LIGHT, Desktop, Game, extents, wait_until  # noqa: E402
 
@@ -97,7 +99,7 @@ class GameTestCase(unittest.TestCase):
         """Clicks the cells in turn, each once the one before it shows its mark."""
         for cell in cells:
             game.click_cell(cell)
-            wait_until(lambda: game.cells[cell].get_name(), what="a mark on cell %d" % cell)
+            wait_until(lambda: game.mark(cell) != ".", what="a mark on cell %d" % cell)
 
     def play_against_computer(self, game, cells, replies):
         """Clicks each cell once the computer has answered the click before."""
@@ -407,12 +409,18 @@ class ClosingMidWay(GameTestCase):
         else:
             desktop.ask_to_close(game.window)
 
-    def assert_ends_without_a_message(self, game):
+    def assert_ends_without_a_message(self, game, unmarked=()):
         """The program ends within EXIT_WAIT, silently, and never shows a
-        message box on the way."""
+        message box on the way, nor a mark on the unmarked cells."""
         deadline = time.monotonic() + EXIT_WAIT
         while game.process.poll() is None and time.monotonic() < deadline:
             self.assertNotIn(MESSAGE_TITLE, game.titles())
+            try:
+                labels = game.labels()
+            except GLib.Error:  # the program has just gone
+                break
+            for cell in unmarked:
+                self.assertEqual(labels[cell], ".", "a move after the close")
             time.sleep(0.02)
         self.assert_ends_cleanly(game)
 
@@ -440,7 +448,9 @@ class ClosingMidWay(GameTestCase):
                     game.click_cell(last)
 
                 game = self.during_pause(prepare, click_and_close)
-                self.assert_ends_without_a_message(game)
+                # A closing window takes no more commands: the click waiting
+                # is not played, and no second reply begins.
+                self.assert_ends_without_a_message(game, [extra] if extra is not None else [])
 
     def test_close_refused_while_the_message_is_open(self):
         # A window blocked by a modal box does not close: the box stays with
