@@ -342,12 +342,21 @@ class TwoPlayers(WineTestCase):
 class AgainstTheComputer(WineTestCase):
     def watch_reply(self, game, cells, until, seconds=3.0):
         """Samples the cells' marks on screen from now on, until until(marks)
-        holds or the time is up; returns [(seconds, {cell: has a mark})]."""
-        areas = {cell: inset(game.cell(cell)["rect"], 8) for cell in cells}
+        holds or the time is up; returns [(seconds, {cell: has a mark})].
+        Each sample is one picture of the board, so that it shows the cells
+        as they were at one moment."""
+        board = (game.cell(0)["rect"][0], game.cell(0)["rect"][1], game.cell(8)["rect"][2],
+                 game.cell(8)["rect"][3])
+        areas = {}
+        for cell in cells:
+            left, top, right, bottom = inset(game.cell(cell)["rect"], 8)
+            areas[cell] = (left - board[0], top - board[1], right - board[0], bottom - board[1])
         start = time.monotonic()
         samples = []
         while time.monotonic() - start < seconds:
-            marks = {cell: mark_pixels(desktop.grab(area)) >= 10 for cell, area in areas.items()}
+            picture = desktop.grab(board)
+            marks = {cell: mark_pixels([row[left:right] for row in picture[top:bottom]]) >= 10
+                     for cell, (left, top, right, bottom) in areas.items()}
             samples.append((time.monotonic() - start, marks))
             if until(marks):
                 break
@@ -406,6 +415,7 @@ class AgainstTheComputer(WineTestCase):
             self.fail("could not click within the computer's pause")
         samples = self.watch_reply(game, [4, 7, 8], lambda marks: marks[7])
         o_seen, x_seen = self.first_seen(samples, 4), self.first_seen(samples, 8)
+        second_o_seen = self.first_seen(samples, 7)
         try:
             wait_until(lambda: game.labels() == "X...O..OX", timeout=3.0,
                        what="the board X...O..OX")
@@ -414,7 +424,17 @@ class AgainstTheComputer(WineTestCase):
                       "the board is %s" % (1000 * second, game.labels()))
         self.assertIsNotNone(o_seen)
         self.assertIsNotNone(x_seen)
-        self.assertLessEqual(o_seen, x_seen, "the click was handled before the reply")
+        self.assertIsNotNone(second_o_seen)
+        # The reply and the held click may come to the screen in one repaint,
+        # in either order; a click handled during the pause would show its X
+        # long before the O.
+        self.assertGreaterEqual(x_seen, o_seen - 0.05,
+                                "the X of the click came %.0f ms before the reply"
+                                % (1000 * (o_seen - x_seen)))
+        # An ordinary click: the computer thinks again before its answer.
+        self.assertGreaterEqual(second_o_seen - x_seen, 0.2,
+                                "the answer to the click came %.0f ms after its X"
+                                % (1000 * (second_o_seen - x_seen)))
         wait_until(lambda: game.player() == X_LINE, what="X's turn again")
         self.assertEqual(game.titles(), [MAIN_TITLE])
 
