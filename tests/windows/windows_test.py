@@ -420,8 +420,8 @@ class AgainstTheComputer(WineTestCase):
             wait_until(lambda: game.labels() == "X...O..OX", timeout=3.0,
                        what="the board X...O..OX")
         except AssertionError:
-            self.fail("the click on cell 8, made %.0f ms into the pause, was not handled: "
-                      "the board is %s" % (1000 * second, game.labels()))
+            self.fail("the click on cell 8, made %.0f ms into the pause, was not played as "
+                      "X's next move: the board is %s" % (1000 * second, game.labels()))
         self.assertIsNotNone(o_seen)
         self.assertIsNotNone(x_seen)
         self.assertIsNotNone(second_o_seen)
