@@ -390,7 +390,8 @@ class AgainstTheComputer(WineTestCase):
         self.assertIsNotNone(x_seen, "X never shown")
         self.assertIsNotNone(o_seen, "O never shown")
         self.assertGreaterEqual(o_seen - x_seen, 0.2,
-                                "O came %.0f ms after X: no pause" % (1000 * (o_seen - x_seen)))
+                                "O came %.0f ms after X: X was not on screen during the pause"
+                                % (1000 * (o_seen - x_seen)))
         self.assertLess(o_seen, 2.0)
         wait_until(lambda: game.labels() == "X...O....", what="the board X...O....")
         wait_until(lambda: game.player() == X_LINE, what="X's turn again")
