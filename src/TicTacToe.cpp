@@ -413,6 +413,11 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
     sizer->Add(gs, 1, wxEXPAND);
     SetSizer(sizer);
     SetMinSize(wxSize(580, 640));
+    // The controls take their sizes before Reset writes the player line: a
+    // native single-line control (Windows's edit control) that is narrower
+    // than a line written into it scrolls to keep the line's end in view, and
+    // stays scrolled once it is widened.
+    Layout();
 
     Connect(ID_BNG, wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(TicTacToe::OnNewGame));
     Connect(ID_MNG, wxEVT_COMMAND_MENU_SELECTED, wxCommandEventHandler(TicTacToe::OnNewGame));
