@@ -1,13 +1,15 @@
-// same_controls: the game's first view, with the same controls, fonts,
-// colours and layout, and no game behind it; what this window costs at least.
+// same_controls: the game's first view, built the way the game builds it,
+// with the same controls, looks, layout and steps in the same order, and no
+// game behind it; what this window costs at least.
 // Licence: MIT (see LICENSE).
-
-#include "config.h"
 
 #include <wx/wxprec.h>
 #ifndef WX_PRECOMP
 #include <wx/wx.h>
 #endif
+
+#include "TicTacToe.h" // Look and CreateWithLook, the game's way of styling a control
+#include "config.h"
 
 namespace
 {
@@ -31,23 +33,17 @@ wxFont TitleFont(int points, wxFontFamily family, wxFontWeight weight)
 #endif
 }
 
-// Creates a control with its font and colours already set, so that GTK
-// styles it once, at creation. The toolkit's SetFont is called, since a
-// text's and a text control's own need the GTK widget, and add nothing for
-// a single-line control.
-template <typename Control, typename... Args>
-Control* Styled(const wxFont& font, const wxColour& fg, const wxColour& bg, Args&&... args)
+// As the game's CreateText: created empty, then labelled, so that the text is
+// measured in its own font only.
+wxStaticText* Text(wxWindow* parent, const wxString& label, const Look& look)
 {
-    Control* control = new Control;
-    if (font.IsOk())
-        control->wxControl::SetFont(font);
-    if (fg.IsOk())
-        control->SetForegroundColour(fg);
-    if (bg.IsOk())
-        control->SetBackgroundColour(bg);
-    control->Create(std::forward<Args>(args)...);
-    return control;
+    wxStaticText* text = CreateWithLook<wxStaticText>(look, parent, wxID_ANY, "");
+    text->SetLabel(label);
+    return text;
 }
+
+const wxColour darkShade(150, 150, 150);
+const wxColour lightShade(230, 230, 230);
 
 } // namespace
 
@@ -55,7 +51,7 @@ class SameControlsFrame : public wxFrame
 {
 public:
     SameControlsFrame()
-        : wxFrame(NULL, wxID_ANY, "Tic Tac Toe", wxDefaultPosition, wxSize(580, 640))
+        : wxFrame(nullptr, wxID_ANY, "Tic Tac Toe", wxDefaultPosition, wxSize(580, 640))
     {
         SetBackgroundColour(wxColour(240, 240, 240));
         wxMenu* menu = new wxMenu;
@@ -69,52 +65,71 @@ public:
 
         const wxFont df = Font(40, wxFONTFAMILY_MODERN, wxFONTWEIGHT_BOLD);
         const wxFont dbf = Font(13, wxFONTFAMILY_MODERN, wxFONTWEIGHT_BOLD);
-        const wxColour none;
 
-        wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(Styled<wxStaticText>(TitleFont(14, wxFONTFAMILY_ROMAN, wxFONTWEIGHT_BOLD),
-                                        wxColour(13, 132, 123), none, this, wxID_ANY,
-                                        "A Game of"),
-                   0, wxALL, 10);
-        sizer->Add(Styled<wxStaticText>(TitleFont(30, wxFONTFAMILY_ROMAN, wxFONTWEIGHT_BOLD),
-                                        wxColour(13, 132, 200), none, this, wxID_ANY,
-                                        "Tic Tac Toe"),
-                   0, wxALL | wxALIGN_CENTER, 10);
-        sizer->Add(Styled<wxStaticText>(TitleFont(14, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL),
-                                        wxColour(13, 132, 123), none, this, wxID_ANY,
-                                        TICTACTOE_CREDIT),
-                   0, wxALL | wxALIGN_RIGHT, 10);
+        // The controls in the order the game creates them, the order they
+        // stand on screen: the player line empty, the cells in the light
+        // grey of a new game.
+        wxStaticText* gameOf = Text(
+            this, "A Game of",
+            Look{ TitleFont(14, wxFONTFAMILY_ROMAN, wxFONTWEIGHT_BOLD), wxColour(13, 132, 123) });
+        wxStaticText* title = Text(
+            this, "Tic Tac Toe",
+            Look{ TitleFont(30, wxFONTFAMILY_ROMAN, wxFONTWEIGHT_BOLD), wxColour(13, 132, 200) });
+        wxStaticText* credit = Text(
+            this, TICTACTOE_CREDIT,
+            Look{ TitleFont(14, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL), wxColour(13, 132, 123) });
 #ifndef BENCH_WITHOUT_TEXT_LINES
         const long lineStyle = wxTE_READONLY | wxTE_CENTRE;
-        const wxPoint at = wxDefaultPosition;
-        const wxSize size = wxDefaultSize;
-        sizer->Add(Styled<wxTextCtrl>(Font(12, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL),
-                                      wxColour(80, 80, 80), none, this, wxID_ANY,
-                                      "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0",
-                                      at, size, lineStyle),
-                   0, wxALL | wxEXPAND, 10);
-        sizer->Add(Styled<wxTextCtrl>(dbf, wxColour(80, 180, 100), none, this, wxID_ANY,
-                                      " Current: Player 1 (X) ", at, size, lineStyle),
-                   0, wxALL | wxEXPAND, 10);
+        wxTextCtrl* score = CreateWithLook<wxTextCtrl>(
+            Look{ Font(12, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL), wxColour(80, 80, 80) }, this,
+            wxID_ANY, "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0", wxDefaultPosition,
+            wxDefaultSize, lineStyle);
+        wxTextCtrl* player =
+            CreateWithLook<wxTextCtrl>(Look{ dbf, wxColour(80, 180, 100) }, this, wxID_ANY, "",
+                                       wxDefaultPosition, wxDefaultSize, lineStyle);
 #endif
-        sizer->Add(Styled<wxCheckBox>(dbf, none, none, this, wxID_ANY, "Against the Computer?"),
-                   0, wxALL | wxALIGN_CENTER, 10);
+        wxCheckBox* check =
+            CreateWithLook<wxCheckBox>(Look{ dbf }, this, wxID_ANY, "Against the Computer?");
+        wxButton* newGame = CreateWithLook<wxButton>(Look{ dbf }, this, wxID_ANY, "New Game");
+        wxButton* cells[9];
+        for (wxButton*& cell : cells)
+            cell =
+                CreateWithLook<wxButton>(Look{ df, wxNullColour, lightShade }, this, wxID_ANY, "");
+        // The game's check for a dark theme, which changes nothing on a light one.
+        wxUnusedVar(wxSystemSettings::GetAppearance().IsDark());
 
+        wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(gameOf, 0, wxALL, 10);
+        sizer->Add(title, 0, wxALL | wxALIGN_CENTER, 10);
+        sizer->Add(credit, 0, wxALL | wxALIGN_RIGHT, 10);
+#ifndef BENCH_WITHOUT_TEXT_LINES
+        sizer->Add(score, 0, wxALL | wxEXPAND, 10);
+        sizer->Add(player, 0, wxALL | wxEXPAND, 10);
+#endif
+        sizer->Add(check, 0, wxALL | wxALIGN_CENTER, 10);
         wxGridSizer* gs = new wxGridSizer(4, 3, 3, 3);
-        gs->Add(new wxStaticText(this, wxID_ANY, ""), 0, wxALIGN_CENTER);
-        gs->Add(Styled<wxButton>(dbf, none, none, this, wxID_ANY, "New Game"), 0, wxEXPAND);
-        gs->Add(new wxStaticText(this, wxID_ANY, ""), 0, wxALIGN_CENTER);
-        for (int cell = 0; cell < 9; cell++)
-        {
-            wxButton* button = Styled<wxButton>(df, none, wxColour(150, 150, 150), this,
-                                                wxID_ANY, "");
-            button->Disable();
-            gs->Add(button, 0, wxEXPAND);
-        }
+        gs->Add(0, 0, 0, wxALIGN_CENTER);
+        gs->Add(newGame, 0, wxEXPAND);
+        gs->Add(0, 0, 0, wxALIGN_CENTER);
+        for (wxButton* cell : cells)
+            gs->Add(cell, 0, wxEXPAND);
         sizer->Add(gs, 1, wxEXPAND);
         SetSizer(sizer);
         SetMinSize(wxSize(580, 640));
         Centre(wxBOTH);
+
+        // What the game's closing steps do to the view (its Reset, then the
+        // board darkened and disabled): the player line written, the cells
+        // darkened, then disabled.
+#ifndef BENCH_WITHOUT_TEXT_LINES
+        player->Clear();
+        player->WriteText(" Current: Player 1 (X) ");
+#endif
+        for (wxButton* cell : cells)
+            cell->SetBackgroundColour(darkShade);
+        for (wxButton* cell : cells)
+            cell->Disable();
+        newGame->SetFocus();
     }
 };
 

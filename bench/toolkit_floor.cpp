@@ -11,7 +11,7 @@ class FloorFrame : public wxFrame
 {
 public:
     FloorFrame()
-        : wxFrame(NULL, wxID_ANY, "Floor", wxDefaultPosition, wxSize(580, 640))
+        : wxFrame(nullptr, wxID_ANY, "Floor", wxDefaultPosition, wxSize(580, 640))
     {
         wxMenu* menu = new wxMenu;
         menu->Append(wxID_EXIT, "E&xit");

@@ -10,7 +10,7 @@
 #include <wx/scopeguard.h>
 #include <wx/stopwatch.h>
 #ifdef __WXGTK__
-#include <atk/atk.h>
+#include <gtk/gtk.h>
 #endif
 
 #include "TicTacToe.h"
@@ -101,11 +101,17 @@ void OnCellLabelChanged(GObject* /* widget */, GParamSpec* /* property */, gpoin
 // An assistive tool clicks a button from inside its call over the
 // accessibility bus, and a modal box opened there, as at the end of a game,
 // would hold up every later call until it closed: the tool could neither
-// read the box nor answer it. So a cell's click is taken from GTK before the
-// toolkit sees it and given to the cell once the event loop is free, which
-// makes no difference to a click by pointer or keyboard.
+// read the box nor answer it. So such a click, the one that comes with no
+// input event, is taken from GTK before the toolkit sees it and given to the
+// cell once the event loop is free. A click by pointer or keyboard is left to
+// the toolkit, which handles it at once.
 void OnCellClicked(GObject* widget, gpointer button)
 {
+    if (GdkEvent* input = gtk_get_current_event())
+    {
+        gdk_event_free(input);
+        return;
+    }
     g_signal_stop_emission_by_name(widget, "clicked");
     wxButton* cell = static_cast<wxButton*>(button);
     cell->CallAfter([cell] {
@@ -512,6 +518,11 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
     SetSizer(sizer);
     // 580 x 640, or more where the content needs it; also the minimum.
     SizeToContent(this, df);
+    // The controls take their sizes before Reset writes the player line: a
+    // native single-line control (Windows's edit control) that is narrower
+    // than a line written into it scrolls to keep the line's end in view, and
+    // stays scrolled once it is widened.
+    Layout();
 
     Connect(ID_BNG, wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(TicTacToe::OnNewGame));
     Connect(ID_MNG, wxEVT_COMMAND_MENU_SELECTED, wxCommandEventHandler(TicTacToe::OnNewGame));

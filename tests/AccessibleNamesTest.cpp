@@ -5,7 +5,7 @@
 #include "GameTest.h"
 
 #ifdef __WXGTK__
-#include <atk/atk.h>
+#include <gtk/gtk.h>
 
 namespace
 {

@@ -6,6 +6,13 @@
 # the delays from a click to the human's mark and to the computer's answer.
 # Prints medians; figures, not pass or fail.
 #
+# The display is kept as a desktop keeps its own for a whole session: an X
+# server that resets when its last client leaves also drops what the first
+# GTK program stored on the root window for the next ones (the OpenGL visuals
+# GDK would otherwise probe again, some 157 M instructions, Mesa loaded at
+# every start). Start-up instructions on a display that has just started,
+# as the first program of a session meets it, are counted apart.
+#
 # Usage: tools/benchmark.sh [ROUNDS]   (default 15; callgrind runs: BENCH_CALLGRIND_RUNS, 3)
 # Each round starts every program three times for the start-up times, once of
 # them with the idle and click measurements.
@@ -31,19 +38,26 @@ declare -A program=(
 names=(game same floor)
 
 work=$(mktemp -d)
-fifo=$work/displayfd
-mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-read -r number <"$fifo"
+servers=()
+trap 'kill "${servers[@]}" 2>/dev/null; rm -rf "$work"' EXIT
+
+start_display() # [XVFB OPTIONS...]: a new private Xvfb; sets display_number
+{
+    local fifo=$work/displayfd
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 "$@" -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    servers+=($!)
+    read -r display_number <"$fifo"
+    rm "$fifo"
+}
+start_display -noreset
 
 # A fixed theme, no animations, no accessibility bus and a private home, so
 # that every run draws the same pixels with the same work.
 mkdir -p "$work/home/.config/gtk-3.0" "$work/run"
 chmod 700 "$work/run"
 printf '[Settings]\ngtk-enable-animations=false\n' >"$work/home/.config/gtk-3.0/settings.ini"
-export DISPLAY=":$number" GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1
+export DISPLAY=":$display_number" GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
 unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
 
@@ -76,14 +90,14 @@ for round in $(seq "$rounds"); do
     done
 done
 
-count_instructions() # NAME RUN
+count_instructions() # NAME RUN [KEY]: the count appended to NAME's file as KEY (ir)
 {
     local out=$work/$1.$2.callgrind
     # Killed once its window has been still for 3 s: an idle program runs no
     # instructions, so the count stops at the first idle moment.
     "$probe" --idle 0 --settle 3000 -- valgrind --tool=callgrind \
         --callgrind-out-file="$out" "${program[$1]}" >/dev/null 2>&1
-    echo "ir=$(sed -n 's/^summary: //p' "$out")" >>"$work/$1.runs"
+    echo "${3:-ir}=$(sed -n 's/^summary: //p' "$out")" >>"$work/$1.runs"
 }
 
 echo "$callgrind_runs interleaved runs of each under callgrind" \
@@ -96,6 +110,17 @@ done
 # What parts of the window cost; instruction counts repeat, so one run each.
 count_instructions same_default_titles 1
 count_instructions same_no_lines 1
+
+# The first program on a new display: this one resets whenever the program
+# has left it, so every run meets it as it was at its start.
+echo "Once each under callgrind on a display that has just started (about 60 s)..."
+desktop_display=$display_number
+start_display
+export DISPLAY=":$display_number"
+for name in "${names[@]}"; do
+    count_instructions "$name" new_display new_display_ir
+done
+export DISPLAY=":$desktop_display"
 
 # value NAME KEY [median|max]: the median (or maximum) of KEY over NAME's runs
 value()
@@ -123,12 +148,14 @@ row() # LABEL KEY SCALE FORMAT
 }
 
 echo
-echo "Medians of $((rounds * 3)) runs ($callgrind_runs under callgrind, $rounds for idle figures);"
+echo "Medians of $((rounds * 3)) runs ($callgrind_runs under callgrind, $rounds for idle figures)"
+echo "on a display that keeps its cache, as a desktop does (one run on a display just started);"
 echo "game, same-controls frame, toolkit floor:"
 printf "%-34s%12s%12s%12s  %9s  %9s\n" "" game same floor game/same game/floor
 row "window mapped (ms)" map_ms 1 "%12.1f"
 row "first complete paint (ms)" paint_ms 1 "%12.1f"
 row "start-up instructions (millions)" ir 1000000 "%12.1f"
+row "  on a display just started" new_display_ir 1000000 "%12.1f"
 row "RSS once idle (MiB)" rss_kb 1024 "%12.1f"
 row "PSS once idle (MiB)" pss_kb 1024 "%12.1f"
 printf "%-34s%12s%12s%12s\n" "idle CPU over 5 s (ticks, max)" \

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running (and, with "test",
 # testing) the game needs, and only those that are missing; "valgrind" and
-# "lint" name the tools of tools/valgrind.sh and tools/lint.sh.
+# "lint" name the tools of tools/valgrind.sh and tools/lint.sh, "windows"
+# those of the Windows build (tools/windows-build.sh) and "windows-test" those
+# of its test under Wine.
 set -euo pipefail
 
-# ATK's headers, for naming controls to screen readers on GTK.
-packages=(cmake g++ make libwxgtk3.2-dev pkgconf libatk1.0-dev)
+# GTK's own headers, for naming controls to screen readers.
+packages=(cmake g++ make libwxgtk3.2-dev libgtk-3-dev)
 # At run time: GTK draws its theme's check box from SVG images, and loads them
 # with librsvg's loader, which GTK only recommends.
 packages+=(librsvg2-common)
@@ -27,6 +29,17 @@ if [ "${1:-}" = bench ]; then
 fi
 if [ "${1:-}" = screenshot ]; then
     packages+=(xvfb xauth xdotool openbox imagemagick)
+fi
+if [ "${1:-}" = windows ]; then
+    # The cross compiler with its C++ threads (the -posix variants), and
+    # apt-get source's unpacker for the toolkit's Debian source package.
+    packages=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev xz-utils)
+fi
+if [ "${1:-}" = windows-test ]; then
+    # Wine with the fonts it recommends (its own draw the title bars' buttons),
+    # and the cross compiler for the test's window probe.
+    packages=(wine wine64 fonts-wine fonts-liberation xvfb xauth python3 python3-xlib
+        g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
 fi
 if [ "${1:-}" = valgrind ]; then
     packages+=(valgrind)
