@@ -58,13 +58,20 @@ void OnResized(wxSizeEvent& event)
         CentreWithItsFrame(box);
 }
 
-// Escape does what the close box does.
+// Escape does what the close box does: it asks the box to close, from the
+// event loop as a click on the close box does rather than from inside the
+// key's handling, which Windows does in a keyboard hook. The key itself goes
+// on as any other key does: swallowing it there leaves Windows (under Wine at
+// least) with a key that went up without going down, and the game's menu
+// then no longer opens. The key comes from the control that has the focus, or
+// from the box itself where none has.
 void OnKey(wxKeyEvent& event)
 {
-    if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE)
-        static_cast<wxDialog*>(event.GetEventObject())->Close();
-    else
-        event.Skip();
+    event.Skip();
+    if (event.GetKeyCode() != WXK_ESCAPE || event.GetModifiers() != wxMOD_NONE)
+        return;
+    wxWindow* box = wxGetTopLevelParent(static_cast<wxWindow*>(event.GetEventObject()));
+    box->CallAfter([box] { box->Close(); });
 }
 
 } // namespace

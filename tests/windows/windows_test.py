@@ -166,11 +166,22 @@ class WineTestCase(unittest.TestCase):
         return wrong
 
     def open_about(self, game):
-        """Opens Game > About with the pointer and the item's mnemonic."""
+        """Opens Game > About with the pointer and the item's mnemonic. Wine
+        drops a click on the menu bar that comes just after a box was closed
+        from the keyboard (by Escape or Alt+F4, not by its close box), so the
+        click is made again while the menu stays shut."""
         client = game.window["client"]
-        desktop.click(client[0] + 20, client[1] - desktop.metrics["menu"] // 2)
-        wait_until(lambda: any(w["class"] == "#32768" for w in desktop.top_levels()),
-                   what="the Game menu open")
+
+        def menu_open():
+            return any(w["class"] == "#32768" for w in desktop.top_levels())
+        for attempt in range(3):
+            desktop.click(client[0] + 20, client[1] - desktop.metrics["menu"] // 2)
+            try:
+                wait_until(menu_open, timeout=2, what="the Game menu open")
+                break
+            except AssertionError:
+                if attempt == 2:
+                    raise
         desktop.keys("a")
         return wait_until(lambda: game.top_level(ABOUT_TITLE), what="the About box")
 
