@@ -202,8 +202,8 @@ const Scripted scriptedReplies[] = {
     { "", "16", "45" }, { "", "26", "41" },
     // 7: play 2; then 3, which holds the draw after X opened on 2.
     { "", "07", "42" }, { "", "27", "43" },
-    // 8: X on 1 and O on 4: play 3; cell 1 empty: play 7.
-    { "", "18", "43" }, { "", "08", "47" },
+    // 8: X on 1 and O on 4: play 3; cell 1 empty: play 7 (cell 3 free, then taken).
+    { "", "18", "43" }, { "", "08", "47" }, { "", "38", "47" },
 
     // X's third mark, by its cell. In play a win or a block comes first in
     // most of these positions, so most are prepared; those marked "centre
@@ -217,8 +217,8 @@ const Scripted scriptedReplies[] = {
     { "...XOO..X", "2", "7" }, { ".O.XO..X.", "2", "0" }, { "...XOO.X.", "2", "0" },
     // 3: play 8; play 7.
     { "..X.XOO..", "3", "8" }, { "", "283", "457" },
-    // 5: play 6; play 1.
-    { "X..OX...O", "5", "6" }, { "", "065", "431" },
+    // 5: play 6; play 1 (in a game, then with cell 0 free).
+    { "X..OX...O", "5", "6" }, { "", "065", "431" }, { "..OOX.X..", "5", "1" },
     // 6: play 0; play 7; play 1 (centre empty; cells 3 and 5 taken, then free).
     { "", "156", "420" }, { "X..OOX...", "6", "7" }, { "X..O.X.O.", "6", "1" },
     { "O.X....XO", "6", "1" },

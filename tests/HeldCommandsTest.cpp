@@ -113,6 +113,8 @@ TEST_P(DuringThePause, CommandWaitsForTheReply)
         ClickAndGiveDuringThePause(pauseCase);
     }
     EXPECT_EQ(Labels(game), pauseCase.afterReply);
+    if (pauseCase.command == Command::CloseWithACellClicked)
+        Click(2); // a click that comes before the closed window is gone
 
     // The waiting command is in the window's queue, which the event loop
     // empties before it next idles.
@@ -156,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false },
         PauseCase{ "About", "", 0, Command::About, -1, "X...O....", "X...O...." },
         // A window closed during the pause neither answers nor takes the
-        // waiting mark.
+        // waiting mark, nor one that comes later.
         PauseCase{ "CloseWithACellClicked", "", 0, Command::CloseWithACellClicked, 8, "X........",
                    "X........" }),
     [](const ::testing::TestParamInfo<PauseCase>& info) { return std::string(info.param.name); });
