@@ -84,10 +84,7 @@ TEST_F(GameTest, CellNamesFollowEveryChangeOfTheBoard)
               game->FillTheFirstBlank("O");
           },
           "OO..X...X" },
-        { "the end of a game",
-          [this] {
-              wxTEST_DIALOG(Click(2), ExpectMessage("Congratulations, Player 2 (O) has won!"));
-          },
+        { "the end of a game", [this] { wxTEST_DIALOG(Click(2), ExpectMessage(oWinsMessage)); },
           "OOO.X...X" },
         { "New Game", [this] { ClickNewGame(); }, "........." },
         { "the computer's reply",

@@ -247,7 +247,7 @@ TEST_F(ContrastTest, BoardWithXAndO)
 TEST_F(ContrastTest, WinningLine)
 {
     ClickNewGame();
-    wxTEST_DIALOG(Play("03142"), ExpectMessage("Congratulations, Player 1 (X) has won!"));
+    wxTEST_DIALOG(Play("03142"), ExpectMessage(xWinsMessage));
     const wxImage screen = SettledScreen(game);
     std::vector<Reading> readings = WindowTexts(screen);
     readings.push_back(Cell(screen, 0, "X on the green line"));

@@ -2,9 +2,11 @@
 
 #include "GameTest.h"
 
+#include <wx/display.h>
 #include <wx/evtloop.h>
 
 #include <cstdlib>
+#include <iostream>
 
 int ExpectMessage::OnInvoked(wxMessageDialog* dialog) const
 {
@@ -18,11 +20,7 @@ int ExpectMessage::OnInvoked(wxMessageDialog* dialog) const
 
 wxButton* CellButton(TicTacToe* game, int cell)
 {
-    wxButton* const buttons[9] = {
-        game->b00, game->b01, game->b02, game->b10, game->b11,
-        game->b12, game->b20, game->b21, game->b22,
-    };
-    return buttons[cell];
+    return wxDynamicCast(game->FindWindow(ID_B00 + 10 * (cell / 3) + cell % 3), wxButton);
 }
 
 std::string Labels(TicTacToe* game)
@@ -67,6 +65,20 @@ wxString ScoreText(int x, int o, int ties, bool computer)
                             computer ? "(Computer)" : "", o, ties);
 }
 
+void ExpectCentredOnScreen(wxTopLevelWindow* window)
+{
+    const wxRect area = wxDisplay(window).GetClientArea();
+    const wxRect rect = window->GetRect();
+    if (rect.width > area.width || rect.height > area.height)
+    {
+        std::cout << "[ INFO     ] centring not checked: the display is too small for "
+                  << rect.width << " x " << rect.height << "\n";
+        return;
+    }
+    EXPECT_NEAR(rect.GetLeft() - area.GetLeft(), area.GetRight() - rect.GetRight(), 1);
+    EXPECT_NEAR(rect.GetTop() - area.GetTop(), area.GetBottom() - rect.GetBottom(), 1);
+}
+
 std::vector<wxStaticText*> StaticTexts(wxWindow* window)
 {
     std::vector<wxStaticText*> texts;
@@ -106,7 +118,7 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds)
 
 void GameTest::SetUp()
 {
-    game = realPause ? new TicTacToe("Tic Tac Toe") : new TicTacToe("Tic Tac Toe", 0);
+    game = realPause ? new TicTacToe("Tic Tac Toe") : new TicTacToe("Tic Tac Toe", replyPause);
     game->Show(true);
 }
 

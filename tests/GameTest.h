@@ -88,7 +88,31 @@ private:
     std::function<void(AboutDialog*)> inspect;
 };
 
-// The cells' buttons, by cell number.
+// What the game writes, as a player reads it.
+inline const wxString startLine = " Current: Player 1 (X) "; // at the start of a game
+inline const wxString xLine = " Current: Player 1 (X)  ";    // on X's later turns
+inline const wxString oLine = " Current: Player 2 (O)  ";
+inline const wxString computerLine = " Current: Player 2 (O) (Computer) ";
+inline const wxString firstScoreLine = "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0";
+inline const wxString xWinsMessage = "Congratulations, Player 1 (X) has won!";
+inline const wxString oWinsMessage = "Congratulations, Player 2 (O) has won!";
+inline const wxString computerWinsMessage = "Oh no! The Computer (O) has won!";
+inline const wxString drawMessage = "Sorry, the game is over as a draw!";
+
+// The board's two shades: idle and playing.
+inline const wxColour darkShade(150, 150, 150);
+inline const wxColour lightShade(230, 230, 230);
+
+// The cells of each line of three, indexed by WinLine.
+// clang-format off
+inline constexpr int lineCells[8][3] = {
+    { 0, 1, 2 }, { 3, 4, 5 }, { 6, 7, 8 },
+    { 0, 3, 6 }, { 1, 4, 7 }, { 2, 5, 8 },
+    { 0, 4, 8 }, { 2, 4, 6 },
+};
+// clang-format on
+
+// A cell's button, found by its identifier (200 + 10 * row + column).
 wxButton* CellButton(TicTacToe* game, int cell);
 
 // What the game window shows and holds, in a form that compares and prints.
@@ -101,6 +125,10 @@ wxColour CellColour(TicTacToe* game, int cell);
 
 // The score line as the window writes it, in two-player or computer mode.
 wxString ScoreText(int x, int o, int ties, bool computer = false);
+
+// Expects a top-level window to stand in the middle of its display's work
+// area, where the display is large enough for that.
+void ExpectCentredOnScreen(wxTopLevelWindow* window);
 
 // A window's static texts, in the order they were created.
 std::vector<wxStaticText*> StaticTexts(wxWindow* window);
@@ -129,8 +157,10 @@ protected:
     void ChooseMenu(int id);
 
     TicTacToe* game = nullptr;
-    // Whether the computer thinks as long as in the game itself; most tests
-    // have it answer at once.
+    // How long the computer thinks, in milliseconds: most tests have it answer
+    // at once, those that act during its pause give it a short one, and
+    // realPause keeps the game's own.
+    int replyPause = 0;
     bool realPause = false;
 };
 

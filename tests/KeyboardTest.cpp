@@ -155,7 +155,7 @@ TEST_F(KeyboardTest, WholeGameWithoutAMouse)
     Mark(1, WXK_RETURN);
     Mark(4, WXK_SPACE);
     Mark(5, WXK_RETURN);
-    wxTEST_DIALOG(Mark(8, WXK_SPACE), ExpectMessage("Congratulations, Player 1 (X) has won!"));
+    wxTEST_DIALOG(Mark(8, WXK_SPACE), ExpectMessage(xWinsMessage));
     EXPECT_EQ(Labels(game), "XO..XO..X");
     EXPECT_EQ(CellColour(game, 4), *wxGREEN);
     EXPECT_FALSE(game->b22->IsEnabled());

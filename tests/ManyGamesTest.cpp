@@ -11,11 +11,6 @@
 namespace
 {
 
-const wxString xWins = "Congratulations, Player 1 (X) has won!";
-const wxString oWins = "Congratulations, Player 2 (O) has won!";
-const wxString computerWins = "Oh no! The Computer (O) has won!";
-const wxString draw = "Sorry, the game is over as a draw!";
-
 struct FinishedGame
 {
     const char* cells;
@@ -25,14 +20,14 @@ struct FinishedGame
 // Two-player games give every mark, X first; computer games give only the
 // human's marks, with the computer's replies between them.
 const FinishedGame twoPlayerGames[] = {
-    { "03142", &xWins },
-    { "031485", &oWins },
-    { "012435768", &draw },
+    { "03142", &xWinsMessage },
+    { "031485", &oWinsMessage },
+    { "012435768", &drawMessage },
 };
 const FinishedGame computerGames[] = {
-    { "0768", &xWins },       // O answers 4, 2, 3; X completes the bottom row
-    { "086", &computerWins }, // O answers 4, 7, 1 and completes the middle column
-    { "01658", &draw },       // O answers 4, 2, 3, 7; X's fifth mark fills the board
+    { "0768", &xWinsMessage },       // O answers 4, 2, 3; X completes the bottom row
+    { "086", &computerWinsMessage }, // O answers 4, 7, 1 and completes the middle column
+    { "01658", &drawMessage },       // O answers 4, 2, 3, 7; X's fifth mark fills the board
 };
 
 class ManyGames : public GameTest

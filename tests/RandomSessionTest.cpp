@@ -24,15 +24,10 @@ namespace
 const int defaultSeed = 20261220;
 const int defaultSteps = 3000;
 
-const int lines[8][3] = {
-    { 0, 1, 2 }, { 3, 4, 5 }, { 6, 7, 8 }, { 0, 3, 6 },
-    { 1, 4, 7 }, { 2, 5, 8 }, { 0, 4, 8 }, { 2, 4, 6 },
-};
-
 // The letter that holds a whole line of these labels ('.' = empty), or ' '.
 char LineHolder(const std::string& labels)
 {
-    for (const int* line : lines)
+    for (const auto& line : lineCells)
     {
         const char first = labels[line[0]];
         if (first != '.' && labels[line[1]] == first && labels[line[2]] == first)
@@ -51,12 +46,11 @@ wxString EndMessage(const std::string& labels, bool computer)
     switch (LineHolder(labels))
     {
         case 'X':
-            return "Congratulations, Player 1 (X) has won!";
+            return xWinsMessage;
         case 'O':
-            return computer ? "Oh no! The Computer (O) has won!"
-                            : "Congratulations, Player 2 (O) has won!";
+            return computer ? computerWinsMessage : oWinsMessage;
         default:
-            return "Sorry, the game is over as a draw!";
+            return drawMessage;
     }
 }
 
@@ -353,10 +347,7 @@ testing::AssertionResult RandomSession::CheckScore() const
                << "score " << game->scoreX << "/" << game->scoreO << "/" << game->scoreTies
                << " after " << xWins << "/" << oWins << "/" << ties << " games won by X/O/tied";
     const wxString expected =
-        scoreWritten
-            ? wxString::Format("Score: Player X = %d  ||  Player O %s = %d  ||  Ties = %d", xWins,
-                               game->ComputerOpponent ? "(Computer)" : "", oWins, ties)
-            : wxString("Score: Player X = 0  ||  Player O = 0  ||  Ties = 0");
+        scoreWritten ? ScoreText(xWins, oWins, ties, game->ComputerOpponent) : firstScoreLine;
     if (ScoreLine(game) != expected)
         return testing::AssertionFailure() << "score line \"" << ScoreLine(game).utf8_string()
                                            << "\", not \"" << expected.utf8_string() << '"';

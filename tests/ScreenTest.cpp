@@ -128,13 +128,13 @@ TEST_P(PauseOnScreen, ShowsTheHumansMarkBeforeTheReply)
 
     // The player line looked as it does when it names the computer.
     Flush(200);
-    const wxImage xLine = Grab(areas)[2];
+    const wxImage xLineShown = Grab(areas)[2];
     game->player->Clear();
-    game->player->WriteText(" Current: Player 2 (O) (Computer) ");
+    game->player->WriteText(computerLine);
     Flush(200);
-    const wxImage computerLine = Grab(areas)[2];
-    EXPECT_FALSE(SameImage(xLine, computerLine));
-    EXPECT_TRUE(SameImage(duringPause[2], computerLine))
+    const wxImage computerLineShown = Grab(areas)[2];
+    EXPECT_FALSE(SameImage(xLineShown, computerLineShown));
+    EXPECT_TRUE(SameImage(duringPause[2], computerLineShown))
         << "the player line did not name the computer";
 }
 

@@ -8,12 +8,6 @@
 namespace
 {
 
-const wxString xWins = "Congratulations, Player 1 (X) has won!";
-const wxString oWins = "Congratulations, Player 2 (O) has won!";
-const wxString draw = "Sorry, the game is over as a draw!";
-const wxColour light(230, 230, 230);
-const wxString initialScore = "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0";
-
 struct Win
 {
     const char* game;
@@ -36,12 +30,8 @@ class TwoPlayerWin : public GameTest, public ::testing::WithParamInterface<Win>
 TEST_F(GameTest, PlayerLineFollowsTheTurn)
 {
     ClickNewGame();
-    const char* expected[] = {
-        " Current: Player 2 (O)  ",
-        " Current: Player 1 (X)  ",
-        " Current: Player 2 (O)  ",
-    };
-    EXPECT_EQ(PlayerLine(game), " Current: Player 1 (X) ");
+    const wxString expected[] = { oLine, xLine, oLine };
+    EXPECT_EQ(PlayerLine(game), startLine);
     for (int i = 0; i < 3; i++)
     {
         Click("013"[i] - '0');
@@ -60,11 +50,11 @@ TEST_P(TwoPlayerWin, PaintsTheLineGreenAndCountsIt)
     const std::string moves = win.game;
     Play(moves.substr(0, moves.size() - 1));
 
-    const bool xWon = win.message == &xWins;
+    const bool xWon = win.message == &xWinsMessage;
     wxTEST_DIALOG(Click(moves.back() - '0'), ExpectMessage(*win.message, [&] {
                       // While the box is open the line is green and the score still old.
                       EXPECT_EQ(CellColour(game, win.greenCells[0] - '0'), *wxGREEN);
-                      EXPECT_EQ(ScoreLine(game), initialScore);
+                      EXPECT_EQ(ScoreLine(game), firstScoreLine);
                   }));
 
     EXPECT_EQ(game->wl, win.line);
@@ -72,38 +62,42 @@ TEST_P(TwoPlayerWin, PaintsTheLineGreenAndCountsIt)
     for (int cell = 0; cell < 9; cell++)
     {
         const bool onLine = green.find(char('0' + cell)) != std::string::npos;
-        EXPECT_EQ(CellColour(game, cell), onLine ? *wxGREEN : light) << "cell " << cell;
+        EXPECT_EQ(CellColour(game, cell), onLine ? *wxGREEN : lightShade) << "cell " << cell;
         EXPECT_FALSE(CellButton(game, cell)->IsEnabled()) << "cell " << cell;
     }
     EXPECT_EQ(ScoreLine(game), xWon ? ScoreText(1, 0, 0) : ScoreText(0, 1, 0));
-    EXPECT_EQ(PlayerLine(game), xWon ? " Current: Player 1 (X)  " : " Current: Player 2 (O)  ");
+    EXPECT_EQ(PlayerLine(game), xWon ? xLine : oLine);
 }
 
 // The last mark wins; a mark completing two lines at once names the first
 // line in the order rows, columns, diagonals.
-INSTANTIATE_TEST_SUITE_P(
-    EveryLine, TwoPlayerWin,
-    ::testing::Values(Win{ "03142", H_1, "012", &xWins }, Win{ "30415", H_2, "345", &xWins },
-                      Win{ "60718", H_3, "678", &xWins }, Win{ "01326", V_1, "036", &xWins },
-                      Win{ "10427", V_2, "147", &xWins }, Win{ "21548", V_3, "258", &xWins },
-                      Win{ "01428", D_1, "048", &xWins }, Win{ "20416", D_2, "246", &xWins },
-                      Win{ "031485", H_2, "345", &oWins }, Win{ "142537680", H_1, "012", &xWins },
-                      Win{ "205163748", H_3, "678", &xWins }),
-    [](const ::testing::TestParamInfo<Win>& info) {
-        return std::string("game_") + info.param.game;
-    });
+INSTANTIATE_TEST_SUITE_P(EveryLine, TwoPlayerWin,
+                         ::testing::Values(Win{ "03142", H_1, "012", &xWinsMessage },
+                                           Win{ "30415", H_2, "345", &xWinsMessage },
+                                           Win{ "60718", H_3, "678", &xWinsMessage },
+                                           Win{ "01326", V_1, "036", &xWinsMessage },
+                                           Win{ "10427", V_2, "147", &xWinsMessage },
+                                           Win{ "21548", V_3, "258", &xWinsMessage },
+                                           Win{ "01428", D_1, "048", &xWinsMessage },
+                                           Win{ "20416", D_2, "246", &xWinsMessage },
+                                           Win{ "031485", H_2, "345", &oWinsMessage },
+                                           Win{ "142537680", H_1, "012", &xWinsMessage },
+                                           Win{ "205163748", H_3, "678", &xWinsMessage }),
+                         [](const ::testing::TestParamInfo<Win>& info) {
+                             return std::string("game_") + info.param.game;
+                         });
 
 TEST_F(GameTest, FullBoardWithoutALineIsADraw)
 {
     ClickNewGame();
     Play("01243576");
-    wxTEST_DIALOG(Click(8), ExpectMessage(draw));
+    wxTEST_DIALOG(Click(8), ExpectMessage(drawMessage));
     EXPECT_EQ(game->scoreTies, 1);
     EXPECT_EQ(ScoreLine(game), ScoreText(0, 0, 1));
-    EXPECT_EQ(PlayerLine(game), " Current: Player 1 (X)  ");
+    EXPECT_EQ(PlayerLine(game), xLine);
     for (int cell = 0; cell < 9; cell++)
     {
-        EXPECT_EQ(CellColour(game, cell), light);
+        EXPECT_EQ(CellColour(game, cell), lightShade);
         EXPECT_FALSE(CellButton(game, cell)->IsEnabled());
     }
 }
@@ -112,7 +106,7 @@ TEST_F(GameTest, NinthMarkThatWinsIsNotADraw)
 {
     ClickNewGame();
     Play("14253768");
-    wxTEST_DIALOG(Click(0), ExpectMessage(xWins));
+    wxTEST_DIALOG(Click(0), ExpectMessage(xWinsMessage));
     EXPECT_EQ(ScoreLine(game), ScoreText(1, 0, 0));
     EXPECT_EQ(game->scoreTies, 0);
 }
@@ -138,13 +132,13 @@ TEST_F(GameTest, ClickOnAMarkedCellChangesNothing)
 TEST_F(GameTest, ScoreAddsUpOverGamesAndNewGameKeepsIt)
 {
     ClickNewGame();
-    wxTEST_DIALOG(Play("03142"), ExpectMessage(xWins));
+    wxTEST_DIALOG(Play("03142"), ExpectMessage(xWinsMessage));
     ChooseMenu(ID_MNG);
     EXPECT_EQ(ScoreLine(game), ScoreText(1, 0, 0));
-    EXPECT_EQ(PlayerLine(game), " Current: Player 1 (X) ");
-    wxTEST_DIALOG(Play("012435768"), ExpectMessage(draw));
+    EXPECT_EQ(PlayerLine(game), startLine);
+    wxTEST_DIALOG(Play("012435768"), ExpectMessage(drawMessage));
     ClickNewGame();
-    wxTEST_DIALOG(Play("031485"), ExpectMessage(oWins));
+    wxTEST_DIALOG(Play("031485"), ExpectMessage(oWinsMessage));
     EXPECT_EQ(ScoreLine(game), ScoreText(1, 1, 1));
     ClickNewGame();
     EXPECT_EQ(ScoreLine(game), ScoreText(1, 1, 1));
@@ -156,14 +150,14 @@ TEST_F(GameTest, ScoreAddsUpOverGamesAndNewGameKeepsIt)
 TEST_F(GameTest, NewGameAfterAWinClearsTheBoard)
 {
     ClickNewGame();
-    wxTEST_DIALOG(Play("03142"), ExpectMessage(xWins));
+    wxTEST_DIALOG(Play("03142"), ExpectMessage(xWinsMessage));
     ClickNewGame();
     EXPECT_EQ(Labels(game), ".........");
     EXPECT_EQ(BoardArray(game), "000000000");
     EXPECT_EQ(Grid(game), "         ");
     for (int cell = 0; cell < 9; cell++)
     {
-        EXPECT_EQ(CellColour(game, cell), light);
+        EXPECT_EQ(CellColour(game, cell), lightShade);
         EXPECT_TRUE(CellButton(game, cell)->IsEnabled());
     }
     EXPECT_EQ(game->who, 'X');
@@ -181,7 +175,7 @@ TEST_F(GameTest, CheckBoxStartsAFreshGameAtAnyTime)
             ClickNewGame();
         if (before == "03142")
         {
-            wxTEST_DIALOG(Play(before), ExpectMessage(xWins));
+            wxTEST_DIALOG(Play(before), ExpectMessage(xWinsMessage));
         }
         else
         {
@@ -193,9 +187,9 @@ TEST_F(GameTest, CheckBoxStartsAFreshGameAtAnyTime)
         EXPECT_EQ(ScoreLine(game), ScoreText(0, 0, 0, true));
         EXPECT_EQ(Labels(game), ".........");
         EXPECT_EQ(BoardArray(game), "000000000");
-        EXPECT_EQ(PlayerLine(game), " Current: Player 1 (X) ");
+        EXPECT_EQ(PlayerLine(game), startLine);
         EXPECT_TRUE(game->b00->IsEnabled());
-        EXPECT_EQ(CellColour(game, 4), light);
+        EXPECT_EQ(CellColour(game, 4), lightShade);
 
         SetComputer(false);
         EXPECT_FALSE(game->ComputerOpponent);

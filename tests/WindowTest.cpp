@@ -2,20 +2,10 @@
 
 #include "GameTest.h"
 
-namespace
-{
-
-const wxString firstPlayerLine = " Current: Player 1 (X) ";
-const wxString firstScoreLine = "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0";
-const wxColour dark(150, 150, 150);
-const wxColour light(230, 230, 230);
-
-} // namespace
-
 TEST_F(GameTest, FirstViewShowsAnIdleDarkBoard)
 {
     EXPECT_EQ(game->GetTitle(), "Tic Tac Toe");
-    EXPECT_EQ(PlayerLine(game), firstPlayerLine);
+    EXPECT_EQ(PlayerLine(game), startLine);
     EXPECT_EQ(ScoreLine(game), firstScoreLine);
     EXPECT_EQ(game->cCo->GetLabel(), "Against the Computer?");
     EXPECT_FALSE(game->cCo->GetValue());
@@ -24,7 +14,7 @@ TEST_F(GameTest, FirstViewShowsAnIdleDarkBoard)
     for (int cell = 0; cell < 9; cell++)
     {
         EXPECT_EQ(CellButton(game, cell)->GetLabel(), "") << "cell " << cell;
-        EXPECT_EQ(CellColour(game, cell), dark) << "cell " << cell;
+        EXPECT_EQ(CellColour(game, cell), darkShade) << "cell " << cell;
         EXPECT_FALSE(CellButton(game, cell)->IsEnabled()) << "cell " << cell;
     }
     EXPECT_EQ(BoardArray(game), "000000000");
@@ -134,18 +124,19 @@ TEST_F(GameTest, NewGameByButtonOrMenuShadesAndEnablesTheBoard)
             ClickNewGame();
         for (int cell = 0; cell < 9; cell++)
         {
-            EXPECT_EQ(CellColour(game, cell), light);
+            EXPECT_EQ(CellColour(game, cell), lightShade);
             EXPECT_TRUE(CellButton(game, cell)->IsEnabled());
         }
-        EXPECT_EQ(PlayerLine(game), firstPlayerLine);
+        EXPECT_EQ(PlayerLine(game), startLine);
         EXPECT_EQ(ScoreLine(game), firstScoreLine);
         EXPECT_TRUE(game->bNew->IsEnabled());
     }
 }
 
-TEST_F(GameTest, WindowOpensAtItsMinimumSize)
+TEST_F(GameTest, WindowOpensCentredAtItsMinimumSize)
 {
     EXPECT_EQ(game->GetSize(), wxSize(580, 640));
+    ExpectCentredOnScreen(game);
     EXPECT_EQ(game->GetMinSize(), wxSize(580, 640));
     EXPECT_EQ(game->GetMaxSize(), wxDefaultSize);
     game->SetSize(400, 400);
@@ -208,6 +199,7 @@ TEST_F(GameTest, AboutOpensModallyAndLeavesTheGameAsItWas)
                       EXPECT_EQ(about->GetParent(), nullptr);
                       EXPECT_FALSE(about->HasFlag(wxRESIZE_BORDER));
                       EXPECT_TRUE(about->HasFlag(wxCLOSE_BOX));
+                      ExpectCentredOnScreen(about);
                   }));
     ASSERT_NE(seen, nullptr);
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(seen));

@@ -25,20 +25,12 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from processes import wait_until  # noqa: E402
+
 DARK = (150, 150, 150)  # the board before the first game
 BACKGROUND = (240, 240, 240)  # the window's own colour
 TIMEOUT = 20.0
-
-
-def wait_until(condition, what, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise AssertionError("timed out after %.0f s waiting for %s" % (timeout, what))
-        time.sleep(0.05)
 
 
 class Session:
@@ -70,7 +62,7 @@ class Session:
         self.log = open(self.file("sway.log", ""), "w")
         self.sway = self.start(["sway", "--config", self.config], stdout=self.log,
                                stderr=subprocess.STDOUT)
-        wait_until(self.ready, "sway to start")
+        wait_until(self.ready, TIMEOUT, "sway to start")
 
     def file(self, name, content, mode=0o644):
         path = os.path.join(self.dir, name)
@@ -236,12 +228,12 @@ def main():
                 if window.get("name") == "Tic Tac Toe" and window.get("visible"):
                     return window
             return None
-        window = wait_until(game_window, "the game window")
+        window = wait_until(game_window, TIMEOUT, "the game window")
 
         rect, inner = window["rect"], window["window_rect"]
         content = (rect["x"] + inner["x"], rect["y"] + inner["y"],
                    inner["width"], inner["height"])
-        board = wait_until(lambda: board_of(session.screenshot(), content),
+        board = wait_until(lambda: board_of(session.screenshot(), content), TIMEOUT,
                            "a board of three dark rows in a screenshot")
         time.sleep(1)  # let the window settle, when warnings would come
         picture = session.screenshot()

@@ -7,17 +7,19 @@ gives this process the same display and bus, so that it can send real input
 through the screen.
 """
 
-import ctypes
 import os
 import shutil
-import signal
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 import zlib
 
 import gi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir))
+from processes import die_with_parent, read_line, wait_until  # noqa: E402
 
 gi.require_version("Atspi", "2.0")
 # libatspi finds the accessibility bus through the session bus only when it is
@@ -30,38 +32,6 @@ DEFAULT_WAIT = 10.0
 DARK = (150, 150, 150)
 LIGHT = (230, 230, 230)
 GREEN = (0, 255, 0)
-
-
-def die_with_parent():
-    """Makes a child process get SIGTERM when this test process dies, even
-    when it is killed, so that nothing of the desktop is left behind."""
-    PR_SET_PDEATHSIG = 1
-    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
-
-
-def wait_until(condition, timeout=DEFAULT_WAIT, what="condition"):
-    """Polls condition until it returns something true, and returns that."""
-    deadline = time.monotonic() + timeout
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise AssertionError("timed out after %.1f s waiting for %s" % (timeout, what))
-        time.sleep(0.02)
-
-
-def read_line(read_end, write_end, what):
-    """Reads the one line that a child process writes into a pipe."""
-    os.close(write_end)
-    line = b""
-    while not line.endswith(b"\n"):
-        chunk = os.read(read_end, 256)
-        if not chunk:
-            raise RuntimeError(what + " did not start")
-        line += chunk
-    os.close(read_end)
-    return line.decode().strip()
 
 
 # Window managers a desktop can run, by the name each gives itself.

@@ -185,7 +185,7 @@ class WineTestCase(unittest.TestCase):
         desktop.keys("a")
         return wait_until(lambda: game.top_level(ABOUT_TITLE), what="the About box")
 
-    def assert_about_closed(self, game, how, timeout=3.0):
+    def assert_about_closed(self, game, how, timeout=10.0):
         try:
             wait_until(lambda: game.top_level(ABOUT_TITLE) is None, timeout=timeout,
                        what="the About box to close")

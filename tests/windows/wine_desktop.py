@@ -8,16 +8,19 @@ game and answers what an accessibility tool would: which windows are open,
 where its controls are and what they say. WineGame starts the game there.
 """
 
-import ctypes
 import json
 import os
 import shutil
-import signal
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir))
+from processes import die_with_parent, read_line  # noqa: E402
+from processes import wait_until as wait_briefly  # noqa: E402
 
 DEFAULT_WAIT = 15.0
 
@@ -33,34 +36,9 @@ ID_PLAYER, ID_SCORE, ID_NEW_GAME, ID_CHECK_BOX = 100, 101, 102, 106
 CELL_IDS = [200 + 10 * (cell // 3) + cell % 3 for cell in range(9)]
 
 
-def die_with_parent():
-    """Makes a child process get SIGTERM when this test process dies."""
-    PR_SET_PDEATHSIG = 1
-    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
-
-
 def wait_until(condition, timeout=DEFAULT_WAIT, what="condition"):
-    """Polls condition until it returns something true, and returns that."""
-    deadline = time.monotonic() + timeout
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise AssertionError("timed out after %.1f s waiting for %s" % (timeout, what))
-        time.sleep(0.03)
-
-
-def read_line(read_end, write_end, what):
-    os.close(write_end)
-    line = b""
-    while not line.endswith(b"\n"):
-        chunk = os.read(read_end, 256)
-        if not chunk:
-            raise RuntimeError(what + " did not start")
-        line += chunk
-    os.close(read_end)
-    return line.decode().strip()
+    """wait_until with the longer default that Wine needs."""
+    return wait_briefly(condition, timeout, what, interval=0.03)
 
 
 def centre(rect):
