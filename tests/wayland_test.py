@@ -26,7 +26,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from processes import wait_until  # noqa: E402
+from outside import wait_until  # noqa: E402
 
 DARK = (150, 150, 150)  # the board before the first game
 BACKGROUND = (240, 240, 240)  # the window's own colour

@@ -9,17 +9,16 @@ through the screen.
 
 import os
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import time
-import zlib
 
 import gi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir))
-from processes import die_with_parent, read_line, wait_until  # noqa: E402
+from outside import (die_with_parent, fake_button, fake_keys, grab_rows, read_line,  # noqa: E402
+                     wait_until, write_png)
 
 gi.require_version("Atspi", "2.0")
 # libatspi finds the accessibility bus through the session bus only when it is
@@ -224,36 +223,17 @@ class Desktop:
         xtest.fake_input(self.x, X.MotionNotify, x=int(x), y=int(y))
         self.x.sync()
         time.sleep(0.03)  # let the widget see the pointer enter before the press
-        xtest.fake_input(self.x, X.ButtonPress, 1)
-        self.x.sync()
-        time.sleep(0.02)
-        xtest.fake_input(self.x, X.ButtonRelease, 1)
-        self.x.sync()
+        fake_button(self.x)
 
     def keys(self, *names):
         """Presses the keys in order, then releases them in reverse: keys("Alt_L", "g")."""
-        from Xlib import X, XK
-        from Xlib.ext import xtest
-        codes = [self.x.keysym_to_keycode(XK.string_to_keysym(n)) for n in names]
-        for code in codes:
-            xtest.fake_input(self.x, X.KeyPress, code)
-            self.x.sync()
-            time.sleep(0.01)
-        for code in reversed(codes):
-            xtest.fake_input(self.x, X.KeyRelease, code)
-            self.x.sync()
-            time.sleep(0.01)
+        fake_keys(self.x, names)
 
     # ---- the screen ----
 
     def grab(self, x, y, width, height):
         """The pixels of a screen rectangle, as rows of (red, green, blue)."""
-        from Xlib import X
-        data = self.root.get_image(int(x), int(y), int(width), int(height),
-                                   X.ZPixmap, 0xFFFFFFFF).data
-        return [[(data[i + 2], data[i + 1], data[i])
-                 for i in range((row * width) * 4, (row + 1) * width * 4, 4)]
-                for row in range(height)]
+        return grab_rows(self.root, x, y, width, height)
 
     def pixel(self, x, y):
         return self.grab(x, y, 1, 1)[0][0]
@@ -263,17 +243,7 @@ class Desktop:
         if rect is None:
             geometry = self.root.get_geometry()
             rect = (0, 0, geometry.width, geometry.height)
-        rows = self.grab(*rect)
-        raw = b"".join(b"\0" + bytes(v for p in row for v in p) for row in rows)
-
-        def chunk(kind, body):
-            return (struct.pack(">I", len(body)) + kind + body
-                    + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-
-        with open(path, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n"
-                    + chunk(b"IHDR", struct.pack(">IIBBBBB", rect[2], rect[3], 8, 2, 0, 0, 0))
-                    + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
+        write_png(path, self.grab(*rect))
 
     # ---- the widget tree through AT-SPI ----
 

@@ -11,16 +11,15 @@ where its controls are and what they say. WineGame starts the game there.
 import json
 import os
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import time
-import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir))
-from processes import die_with_parent, read_line  # noqa: E402
-from processes import wait_until as wait_briefly  # noqa: E402
+from outside import (die_with_parent, fake_button, fake_keys, grab_rows, read_line,  # noqa: E402
+                     write_png)
+from outside import wait_until as wait_briefly  # noqa: E402
 
 DEFAULT_WAIT = 15.0
 
@@ -197,43 +196,21 @@ class WineDesktop:
         return True
 
     def click(self, x, y):
-        from Xlib import X
-        from Xlib.ext import xtest
         self.move(x, y)
         time.sleep(0.05)
-        xtest.fake_input(self.x, X.ButtonPress, 1)
-        self.x.sync()
-        time.sleep(0.03)
-        xtest.fake_input(self.x, X.ButtonRelease, 1)
-        self.x.sync()
+        fake_button(self.x)
 
     def keys(self, *names):
         """Presses the keys in order, then releases them in reverse."""
-        from Xlib import X, XK
-        from Xlib.ext import xtest
-        codes = [self.x.keysym_to_keycode(XK.string_to_keysym(n)) for n in names]
-        for code in codes:
-            xtest.fake_input(self.x, X.KeyPress, code)
-            self.x.sync()
-            time.sleep(0.02)
-        for code in reversed(codes):
-            xtest.fake_input(self.x, X.KeyRelease, code)
-            self.x.sync()
-            time.sleep(0.02)
+        fake_keys(self.x, names, gap=0.02)
 
     # ---- the screen ----
 
     def grab(self, rect):
         """The pixels of a screen rectangle (left, top, right, bottom), as rows
         of (red, green, blue)."""
-        from Xlib import X
         left, top, right, bottom = rect
-        width, height = right - left, bottom - top
-        data = self.root.get_image(int(left), int(top), int(width), int(height),
-                                   X.ZPixmap, 0xFFFFFFFF).data
-        return [[(data[i + 2], data[i + 1], data[i])
-                 for i in range(row * width * 4, (row + 1) * width * 4, 4)]
-                for row in range(height)]
+        return grab_rows(self.root, left, top, right - left, bottom - top)
 
     def pixel(self, x, y):
         return self.grab((x, y, x + 1, y + 1))[0][0]
@@ -244,18 +221,7 @@ class WineDesktop:
         write_png(path, self.grab(rect))
 
 
-def write_png(path, rows):
-    height, width = len(rows), len(rows[0])
-    raw = b"".join(b"\0" + bytes(v for p in row for v in p) for row in rows)
 
-    def chunk(kind, body):
-        return (struct.pack(">I", len(body)) + kind + body
-                + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n"
-                + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-                + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
 
 
 class WineGame:

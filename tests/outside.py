@@ -1,0 +1,93 @@
+"""Helpers of the tests that start the built program and watch it from
+outside (tests/e2e, tests/windows, the Wayland test): the children they
+start, the pipes those report on, waiting for what the program shows, and
+real input and screenshots on an X display (python3-xlib)."""
+
+import ctypes
+import os
+import signal
+import struct
+import time
+import zlib
+
+
+def die_with_parent():
+    """Makes a child process get SIGTERM when this test process dies, even
+    when it is killed, so that nothing of the test's desktop is left behind."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def wait_until(condition, timeout=10.0, what="condition", interval=0.02):
+    """Polls condition until it returns something true, and returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out after %.1f s waiting for %s" % (timeout, what))
+        time.sleep(interval)
+
+
+def read_line(read_end, write_end, what):
+    """Reads the one line that a child process writes into a pipe (Xvfb's
+    display number, the bus's address)."""
+    os.close(write_end)
+    line = b""
+    while not line.endswith(b"\n"):
+        chunk = os.read(read_end, 256)
+        if not chunk:
+            raise RuntimeError(what + " did not start")
+        line += chunk
+    os.close(read_end)
+    return line.decode().strip()
+
+
+# ---- an X display: real input through XTEST, and its pixels ----
+
+def fake_button(x_display, button=1):
+    """Presses and releases a pointer button where the pointer is."""
+    from Xlib import X
+    from Xlib.ext import xtest
+    xtest.fake_input(x_display, X.ButtonPress, button)
+    x_display.sync()
+    time.sleep(0.02)
+    xtest.fake_input(x_display, X.ButtonRelease, button)
+    x_display.sync()
+
+
+def fake_keys(x_display, names, gap=0.01):
+    """Presses the keys in order, then releases them in reverse: ("Alt_L", "g")."""
+    from Xlib import X, XK
+    from Xlib.ext import xtest
+    codes = [x_display.keysym_to_keycode(XK.string_to_keysym(n)) for n in names]
+    for kind, order in ((X.KeyPress, codes), (X.KeyRelease, reversed(codes))):
+        for code in order:
+            xtest.fake_input(x_display, kind, code)
+            x_display.sync()
+            time.sleep(gap)
+
+
+def grab_rows(root, x, y, width, height):
+    """The pixels of a screen rectangle, as rows of (red, green, blue)."""
+    from Xlib import X
+    data = root.get_image(int(x), int(y), int(width), int(height), X.ZPixmap, 0xFFFFFFFF).data
+    return [[(data[i + 2], data[i + 1], data[i])
+             for i in range(row * width * 4, (row + 1) * width * 4, 4)]
+            for row in range(height)]
+
+
+def write_png(path, rows):
+    """Writes rows of (red, green, blue) as a PNG file."""
+    height, width = len(rows), len(rows[0])
+    raw = b"".join(b"\0" + bytes(v for p in row for v in p) for row in rows)
+
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body
+                + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n"
+                + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
