@@ -7,6 +7,7 @@ import ctypes
 import os
 import signal
 import struct
+import subprocess
 import time
 import zlib
 
@@ -16,6 +17,16 @@ def die_with_parent():
     when it is killed, so that nothing of the test's desktop is left behind."""
     PR_SET_PDEATHSIG = 1
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def stop_processes(processes):
+    """Ends the children, the last started first, each given five seconds."""
+    for process in reversed(processes):
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
 
 
 def wait_until(condition, timeout=10.0, what="condition", interval=0.02):

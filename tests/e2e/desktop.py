@@ -18,7 +18,7 @@ import gi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir))
 from outside import (die_with_parent, fake_button, fake_keys, grab_rows, read_line,  # noqa: E402
-                     wait_until, write_png)
+                     stop_processes, wait_until, write_png)
 
 gi.require_version("Atspi", "2.0")
 # libatspi finds the accessibility bus through the session bus only when it is
@@ -129,12 +129,7 @@ class Desktop:
     def stop(self):
         if getattr(self, "x", None):
             self.x.close()
-        for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
+        stop_processes(self.processes)
         shutil.rmtree(self.home, ignore_errors=True)
 
     # ---- X: atoms, properties and windows ----

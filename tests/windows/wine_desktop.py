@@ -18,7 +18,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir))
 from outside import (die_with_parent, fake_button, fake_keys, grab_rows, read_line,  # noqa: E402
-                     write_png)
+                     stop_processes, write_png)
 from outside import wait_until as wait_briefly  # noqa: E402
 
 DEFAULT_WAIT = 15.0
@@ -140,12 +140,7 @@ class WineDesktop:
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
         if self.x:
             self.x.close()
-        for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
+        stop_processes(self.processes)
         shutil.rmtree(self.home, ignore_errors=True)
 
     # ---- the probe ----
