@@ -77,7 +77,7 @@ void OnKey(wxKeyEvent& event)
 } // namespace
 
 AboutDialog::AboutDialog(const wxString& title)
-    : wxDialog(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(260, 260))
+    : wxDialog(nullptr, wxID_ANY, title)
 {
     sizer = new wxBoxSizer(wxVERTICAL);
 
@@ -112,7 +112,10 @@ AboutDialog::AboutDialog(const wxString& title)
     // it is the same whatever frame the window manager draws, and the toolkit
     // shows the box at once rather than first asking for the frame, which
     // some window managers answer in a way that puts the box in the corner of
-    // the screen.
+    // the screen. The box is made at the toolkit's default size, not at
+    // 260 x 260: GTK's toolkit sizes a box that cannot be resized only when
+    // its size changes, and would show one given the size it already has at
+    // a single pixel.
     SetSizer(sizer);
     const wxSize fitting = sizer->ComputeFittingClientSize(this);
     SetClientSize(std::max(fitting.x, 260), std::max(fitting.y, 260));

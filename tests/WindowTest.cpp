@@ -226,10 +226,14 @@ TEST_F(GameTest, AboutShowsEveryTextWhole)
                       EXPECT_EQ(texts[3]->GetSize().y, 40);
                       EXPECT_EQ(texts[3]->GetLabel().Freq('\n'), 1);
 
-                      const wxSize size = about->GetSize();
+                      // As the box is shown, and not only as it was made.
+                      about->Show();
+                      EXPECT_TRUE(WaitFor([about] { return about->IsShownOnScreen(); }));
+                      Flush(100);
+                      const wxSize size = about->GetClientSize();
                       EXPECT_GE(size.x, 260);
                       EXPECT_GE(size.y, 260);
-                      const wxRect inside(about->GetClientSize());
+                      const wxRect inside(size);
                       for (wxStaticText* text : texts)
                       {
                           SCOPED_TRACE(text->GetLabel().utf8_string());
@@ -242,6 +246,7 @@ TEST_F(GameTest, AboutShowsEveryTextWhole)
                           EXPECT_GE(text->GetSize().y, needed.y);
                           EXPECT_TRUE(inside.Contains(text->GetRect()));
                       }
+                      about->Hide();
                   }));
 }
 
