@@ -76,8 +76,7 @@ void OnKey(wxKeyEvent& event)
 
 } // namespace
 
-AboutDialog::AboutDialog(const wxString& title)
-    : wxDialog(nullptr, wxID_ANY, title)
+AboutDialog::AboutDialog(const wxString& title) : wxDialog(nullptr, wxID_ANY, title)
 {
     sizer = new wxBoxSizer(wxVERTICAL);
 
