@@ -401,6 +401,13 @@ void OnShowing(wxWindowCreateEvent& event)
     FitToContent(game);
     if (game->GetSize() != before)
         game->Centre(wxBOTH);
+#ifdef __WXGTK__
+    // Sizing a window not yet shown by its client area also asks GTK for that
+    // area until the next idle time, and the end of that request lays out and
+    // paints the whole window a second time. The window has its size by now,
+    // so the request ends here, before the first layout.
+    gtk_widget_set_size_request(game->GetConnectWidget(), -1, -1);
+#endif
 }
 
 // Sizes the window for its content before it is shown, and again as GTK
