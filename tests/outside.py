@@ -55,6 +55,18 @@ def read_line(read_end, write_end, what):
     return line.decode().strip()
 
 
+def start_xvfb(processes, screen):
+    """Starts a private Xvfb with a screen of "WIDTHxHEIGHT" at 24 bits, adds
+    it to processes and returns its display number."""
+    read_end, write_end = os.pipe()
+    processes.append(subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen + "x24",
+         "-nolisten", "tcp"],
+        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+        preexec_fn=die_with_parent))
+    return read_line(read_end, write_end, "Xvfb")
+
+
 # ---- an X display: real input through XTEST, and its pixels ----
 
 def fake_button(x_display, button=1):

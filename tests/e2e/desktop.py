@@ -18,7 +18,7 @@ import gi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir))
 from outside import (die_with_parent, fake_button, fake_keys, grab_rows, read_line,  # noqa: E402
-                     stop_processes, wait_until, write_png)
+                     start_xvfb, stop_processes, wait_until, write_png)
 
 gi.require_version("Atspi", "2.0")
 # libatspi finds the accessibility bus through the session bus only when it is
@@ -56,13 +56,7 @@ class Desktop:
             raise
 
     def _start(self):
-        read_end, write_end = os.pipe()
-        self.processes.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen + "x24",
-             "-nolisten", "tcp"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=die_with_parent))
-        number = read_line(read_end, write_end, "Xvfb")
+        number = start_xvfb(self.processes, self.screen)
 
         env = dict(os.environ)
         # The test command may switch accessibility off for the other tests.

@@ -17,8 +17,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir))
-from outside import (die_with_parent, fake_button, fake_keys, grab_rows, read_line,  # noqa: E402
-                     stop_processes, write_png)
+from outside import (die_with_parent, fake_button, fake_keys, grab_rows,  # noqa: E402
+                     start_xvfb, stop_processes, write_png)
 from outside import wait_until as wait_briefly  # noqa: E402
 
 DEFAULT_WAIT = 15.0
@@ -68,13 +68,7 @@ class WineDesktop:
 
     def _start(self):
         width, height = self.size
-        read_end, write_end = os.pipe()
-        self.processes.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % self.size,
-             "-nolisten", "tcp"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=die_with_parent))
-        number = read_line(read_end, write_end, "Xvfb")
+        number = start_xvfb(self.processes, "%dx%d" % self.size)
         prefix = os.path.join(self.home, "prefix")
         self.env = dict(os.environ)
         self.env.update(
