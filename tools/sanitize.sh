@@ -11,6 +11,5 @@ supp=$PWD/tools/sanitizers
 export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"
-# A private display, as tools/test.sh uses.
-env -u DISPLAY -u WAYLAND_DISPLAY tools/with-display.sh \
+tools/with-display.sh \
     ctest --test-dir build-asan --output-on-failure --no-tests=error --parallel "$(nproc)" "$@"

@@ -13,7 +13,7 @@ if [ "${TICTACTOE_SCREENSHOT_DISPLAY:-}" != private ]; then
     tools/install-deps.sh screenshot
     # Never the user's own display: the clicks below would land on it.
     export TICTACTOE_SCREENSHOT_DISPLAY=private
-    exec env -u DISPLAY tools/with-display.sh "$0" "$@"
+    exec tools/with-display.sh "$0" "$@"
 fi
 
 export GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1 GTK_A11Y=none

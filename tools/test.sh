@@ -7,5 +7,5 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh test
 tools/build.sh -DBUILD_TESTING=ON
 export GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1
-env -u DISPLAY -u WAYLAND_DISPLAY tools/with-display.sh \
+tools/with-display.sh \
     ctest --test-dir build --output-on-failure --no-tests=error --parallel "$(nproc)" "$@"

@@ -18,7 +18,7 @@ export GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1
 # owners from memcheck; plain malloc keeps every block visible.
 export G_SLICE=always-malloc G_DEBUG=gc-friendly
 export TICTACTOE_GAMES=${GAMES:-200} TICTACTOE_ABOUTS=${ABOUTS:-50}
-env -u DISPLAY -u WAYLAND_DISPLAY tools/with-display.sh valgrind --tool=memcheck --leak-check=full \
+tools/with-display.sh valgrind --tool=memcheck --leak-check=full \
     --show-leak-kinds=definite --errors-for-leak-kinds=definite --num-callers=40 \
     --fullpath-after= --log-file="$log" \
     build/tests/game_tests --gtest_filter='ManyGames.*'

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Runs a command on the current display, or on a private virtual one when
-# DISPLAY is not set.
+# Runs a command on a private virtual display, never on the user's own: the
+# tests move the pointer and read the screen, which a real desktop would
+# disturb and be disturbed by.
 set -euo pipefail
-if [ -n "${DISPLAY:-}" ]; then
-    exec "$@"
-fi
+unset WAYLAND_DISPLAY
 
 fifo=$(mktemp -u)
 mkfifo "$fifo"
