@@ -22,10 +22,13 @@ wxFont SwissFont(int points)
     return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "");
 }
 
-// The two-line texts are 40 pixels tall, or taller where their font needs it.
+// The two-line texts are this many pixels tall, or taller where their font
+// needs it.
+const int twoLinesHigh = 40;
+
 void AtLeastTwoLinesHigh(wxStaticText* text)
 {
-    text->SetMinSize(wxSize(-1, std::max(40, text->GetBestSize().y)));
+    text->SetMinSize(wxSize(-1, std::max(twoLinesHigh, text->GetBestSize().y)));
 }
 
 // The frame that the window manager draws around the box, as measured on the
@@ -80,7 +83,7 @@ AboutDialog::AboutDialog(const wxString& title) : wxDialog(nullptr, wxID_ANY, ti
 {
     sizer = new wxBoxSizer(wxVERTICAL);
 
-    const wxSize twoLines(-1, 40);
+    const wxSize twoLines(-1, twoLinesHigh);
     wxStaticText* titleText = CreateText(
         this, "Tic Tac Toe",
         Look{ wxFont(30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),

@@ -441,7 +441,7 @@ wxStaticText* CreateText(wxWindow* parent, const wxString& label, const Look& lo
 // ---- construction ----
 
 TicTacToe::TicTacToe(const wxString& title, int replyPause)
-    : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(580, 640)),
+    : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, smallestWindow),
       pauseBeforeReply(replyPause)
 {
     SetBackgroundColour(wxColour(240, 240, 240));

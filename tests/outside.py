@@ -101,6 +101,14 @@ def grab_rows(root, x, y, width, height):
             for row in range(height)]
 
 
+def corner_colour(pixel, left, top, right, bottom):
+    """The one colour of a rectangle's four corner pixels (right and bottom
+    exclusive), or None if they differ, as while a button is being repainted;
+    pixel(x, y) reads the screen."""
+    corners = {pixel(x, y) for x in (left, right - 1) for y in (top, bottom - 1)}
+    return corners.pop() if len(corners) == 1 else None
+
+
 def write_png(path, rows):
     """Writes rows of (red, green, blue) as a PNG file."""
     height, width = len(rows), len(rows[0])

@@ -17,8 +17,8 @@ import time
 import gi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir))
-from outside import (die_with_parent, fake_button, fake_keys, grab_rows, read_line,  # noqa: E402
-                     start_xvfb, stop_processes, wait_until, write_png)
+from outside import (corner_colour, die_with_parent, fake_button, fake_keys,  # noqa: E402
+                     grab_rows, read_line, start_xvfb, stop_processes, wait_until, write_png)
 
 gi.require_version("Atspi", "2.0")
 # libatspi finds the accessibility bus through the session bus only when it is
@@ -336,7 +336,10 @@ class Game:
     def cell_colour(self, cell):
         """The colour a few pixels inside each corner of a board button, or None
         if the corners differ (as while the button is being repainted)."""
-        return corner_colour(self.desktop, extents(self.cells[cell]))
+        x, y, width, height = extents(self.cells[cell])
+        inset = 6
+        return corner_colour(self.desktop.pixel, x + inset, y + inset, x + width - inset,
+                             y + height - inset)
 
     def board_colours(self):
         return [self.cell_colour(i) for i in range(9)]
@@ -456,9 +459,3 @@ def has_state(accessible, nick):
     return any(s.value_nick == nick for s in accessible.get_state_set().get_states())
 
 
-def corner_colour(desktop, box, inset=6):
-    x, y, width, height = box
-    corners = {desktop.pixel(px, py)
-               for px in (x + inset, x + width - 1 - inset)
-               for py in (y + inset, y + height - 1 - inset)}
-    return corners.pop() if len(corners) == 1 else None

@@ -17,8 +17,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir))
-from outside import (die_with_parent, fake_button, fake_keys, grab_rows,  # noqa: E402
-                     start_xvfb, stop_processes, write_png)
+from outside import (corner_colour, die_with_parent, fake_button, fake_keys,  # noqa: E402
+                     grab_rows, start_xvfb, stop_processes, write_png)
 from outside import wait_until as wait_briefly  # noqa: E402
 
 DEFAULT_WAIT = 15.0
@@ -296,9 +296,7 @@ class WineGame:
     def cell_colour(self, index, by=6):
         """The colour a few pixels inside each corner of a board button, or
         None if the corners differ (as while it is being repainted)."""
-        left, top, right, bottom = inset(self.cell(index)["rect"], by)
-        corners = {self.desktop.pixel(x, y) for x in (left, right - 1) for y in (top, bottom - 1)}
-        return corners.pop() if len(corners) == 1 else None
+        return corner_colour(self.desktop.pixel, *inset(self.cell(index)["rect"], by))
 
     def board_colours(self):
         # A button under the pointer is drawn lighter: read them all unhovered.
