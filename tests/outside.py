@@ -1,7 +1,8 @@
 """Helpers of the tests that start the built program and watch it from
-outside (tests/e2e, tests/windows, the Wayland test): the children they
-start, the pipes those report on, waiting for what the program shows, and
-real input and screenshots on an X display (python3-xlib)."""
+outside (tests/e2e, tests/windows, the Wayland test): the texts the game
+shows, the children they start, the pipes those report on, waiting for what
+the program shows, and real input and screenshots on an X display
+(python3-xlib)."""
 
 import ctypes
 import os
@@ -11,6 +12,35 @@ import subprocess
 import time
 import zlib
 
+
+# ---- what the game shows, as a player reads it ----
+
+MAIN_TITLE = "Tic Tac Toe"
+MESSAGE_TITLE = "TicTacToe"
+ABOUT_TITLE = "About Tic Tac Toe"
+
+START_LINE = " Current: Player 1 (X) "  # at the start of a game
+X_LINE = " Current: Player 1 (X)  "     # on X's later turns
+O_LINE = " Current: Player 2 (O)  "
+COMPUTER_LINE = " Current: Player 2 (O) (Computer) "
+FIRST_SCORE = "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0"
+
+X_WINS = "Congratulations, Player 1 (X) has won!"
+COMPUTER_WINS = "Oh no! The Computer (O) has won!"
+DRAW = "Sorry, the game is over as a draw!"
+
+
+def two_player_score(x, o, ties):
+    """The score line after a game, with two players."""
+    return "Score: Player X = %d  ||  Player O  = %d  ||  Ties = %d" % (x, o, ties)
+
+
+def computer_score(x, o, ties):
+    """The score line against the computer."""
+    return "Score: Player X = %d  ||  Player O (Computer) = %d  ||  Ties = %d" % (x, o, ties)
+
+
+# ---- the children a test starts ----
 
 def die_with_parent():
     """Makes a child process get SIGTERM when this test process dies, even

@@ -26,7 +26,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from outside import wait_until  # noqa: E402
+from outside import MAIN_TITLE, wait_until  # noqa: E402
 
 DARK = (150, 150, 150)  # the board before the first game
 BACKGROUND = (240, 240, 240)  # the window's own colour
@@ -225,7 +225,7 @@ def main():
             if game.poll() is not None:
                 raise AssertionError("the game ended at start, status %d" % game.returncode)
             for window in session.windows():
-                if window.get("name") == "Tic Tac Toe" and window.get("visible"):
+                if window.get("name") == MAIN_TITLE and window.get("visible"):
                     return window
             return None
         window = wait_until(game_window, TIMEOUT, "the game window")

@@ -17,8 +17,9 @@ import time
 import gi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir))
-from outside import (corner_colour, die_with_parent, fake_button, fake_keys,  # noqa: E402
-                     grab_rows, read_line, start_xvfb, stop_processes, wait_until, write_png)
+from outside import (MAIN_TITLE, corner_colour, die_with_parent, fake_button,  # noqa: E402
+                     fake_keys, grab_rows, read_line, start_xvfb, stop_processes, wait_until,
+                     write_png)
 
 gi.require_version("Atspi", "2.0")
 # libatspi finds the accessibility bus through the session bus only when it is
@@ -249,7 +250,7 @@ class Desktop:
 class Game:
     """The built program, started on a desktop and seen only from outside."""
 
-    TITLE = "Tic Tac Toe"
+    TITLE = MAIN_TITLE
 
     def __init__(self, desktop, program, args=(), env=None):
         """env holds settings of this program's own, beside the desktop's."""

@@ -20,16 +20,13 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import OPENBOX, XFWM4, Atspi, Desktop, Game, collect, extents, text_of, wait_until  # noqa: E402,E501
+from outside import MAIN_TITLE, ABOUT_TITLE, COMPUTER_LINE  # noqa: E402
 
 PROGRAM = None
 desktop = None
 
 # Large enough for the window at twice the normal text size.
 SCREEN = (2048, 1536)
-
-MAIN_TITLE = "Tic Tac Toe"
-ABOUT_TITLE = "About Tic Tac Toe"
-COMPUTER_LINE = " Current: Player 2 (O) (Computer) "
 
 # GTK aborts at the first warning or critical message it would print.
 STRICT = ["--g-fatal-warnings"]

@@ -20,19 +20,12 @@ from gi.repository import GLib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import DARK, GREEN, LIGHT, Desktop, Game, extents, wait_until  # noqa: E402
+from outside import (MAIN_TITLE, MESSAGE_TITLE, ABOUT_TITLE, START_LINE, X_LINE,  # noqa: E402
+                     O_LINE, COMPUTER_LINE, FIRST_SCORE, X_WINS, COMPUTER_WINS, DRAW,
+                     two_player_score, computer_score)
 
 PROGRAM = None
 desktop = None
-
-MAIN_TITLE = "Tic Tac Toe"
-MESSAGE_TITLE = "TicTacToe"
-ABOUT_TITLE = "About Tic Tac Toe"
-
-START_LINE = " Current: Player 1 (X) "
-X_LINE = " Current: Player 1 (X)  "
-O_LINE = " Current: Player 2 (O)  "
-COMPUTER_LINE = " Current: Player 2 (O) (Computer) "
-FIRST_SCORE = "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0"
 
 # How long an ending program may take before it counts as hung.
 EXIT_WAIT = 5.0
@@ -56,14 +49,6 @@ def screenshot(name):
     if folder:
         os.makedirs(folder, exist_ok=True)
         desktop.save_png(os.path.join(folder, name + ".png"))
-
-
-def two_player_score(x, o, ties):
-    return "Score: Player X = %d  ||  Player O  = %d  ||  Ties = %d" % (x, o, ties)
-
-
-def computer_score(x, o, ties):
-    return "Score: Player X = %d  ||  Player O (Computer) = %d  ||  Ties = %d" % (x, o, ties)
 
 
 def board(marks):
@@ -164,7 +149,7 @@ class TwoPlayers(GameTestCase):
         game.click_cell(2)
 
         text, _ = wait_until(game.message_box, what="the win message")
-        self.assertEqual(text, "Congratulations, Player 1 (X) has won!")
+        self.assertEqual(text, X_WINS)
         self.assertEqual(game.titles(), sorted([MAIN_TITLE, MESSAGE_TITLE]))
         wait_until(lambda: game.board_colours() == [GREEN] * 3 + [LIGHT] * 6,
                    what="the top row green")
@@ -198,9 +183,9 @@ class TwoPlayers(GameTestCase):
         self.play(game, [0, 1, 2, 4, 3, 5, 7, 6])
         game.click_cell(8)
         text, _ = wait_until(game.message_box, what="the draw message")
-        self.assertEqual(text, "Sorry, the game is over as a draw!")
+        self.assertEqual(text, DRAW)
         screenshot("two-player-draw")
-        self.assertEqual(game.answer_message(), "Sorry, the game is over as a draw!")
+        self.assertEqual(game.answer_message(), DRAW)
         wait_until(lambda: game.score() == two_player_score(0, 0, 1), what="a tie counted")
         self.assertEqual(game.labels(), "XOXXOOOXX")
         self.assertEqual(game.board_colours(), [LIGHT] * 9)
@@ -218,7 +203,7 @@ class AgainstTheComputer(GameTestCase):
         # O completes the middle column although X threatens the left one.
         game.click_cell(6)
         text, _ = wait_until(game.message_box, what="the computer's win")
-        self.assertEqual(text, "Oh no! The Computer (O) has won!")
+        self.assertEqual(text, COMPUTER_WINS)
         self.assertEqual(game.titles(), sorted([MAIN_TITLE, MESSAGE_TITLE]))
         self.assertEqual(game.labels(), "XO..O.XOX")
         wait_until(lambda: game.board_colours()

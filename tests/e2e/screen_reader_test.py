@@ -17,18 +17,15 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Atspi, Desktop, Game, extents, has_state, text_of, wait_until  # noqa: E402
+from outside import (ABOUT_TITLE, START_LINE, X_LINE, O_LINE, COMPUTER_LINE,  # noqa: E402
+                     FIRST_SCORE, X_WINS, COMPUTER_WINS, DRAW, two_player_score,
+                     computer_score)
 
 from gi.repository import GLib  # noqa: E402
 
 PROGRAM = None
 desktop = None
 events = []
-
-START_LINE = " Current: Player 1 (X) "
-X_LINE = " Current: Player 1 (X)  "
-O_LINE = " Current: Player 2 (O)  "
-COMPUTER_LINE = " Current: Player 2 (O) (Computer) "
-FIRST_SCORE = "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0"
 
 # The cells' places, by cell number, as their names tell them.
 PLACES = ["top left", "top centre", "top right",
@@ -38,14 +35,6 @@ PLACES = ["top left", "top centre", "top right",
 # The events a screen reader speaks from: a control's new name, and text
 # that has gone from or come into a line.
 ANNOUNCED = ["object:property-change:accessible-name", "object:text-changed"]
-
-
-def two_player_score(x, o, ties):
-    return "Score: Player X = %d  ||  Player O  = %d  ||  Ties = %d" % (x, o, ties)
-
-
-def computer_score(x, o, ties):
-    return "Score: Player X = %d  ||  Player O (Computer) = %d  ||  Ties = %d" % (x, o, ties)
 
 
 def record(event):
@@ -228,7 +217,7 @@ class WhatIsRead(ScreenReaderTestCase):
         def about_box():
             for i in range(reader.app.get_child_count()):
                 window = reader.app.get_child_at_index(i)
-                if window is not None and window.get_name() == "About Tic Tac Toe":
+                if window is not None and window.get_name() == ABOUT_TITLE:
                     return window
             return None
 
@@ -260,9 +249,9 @@ class PlayedThroughTheAccessibilityInterface(ScreenReaderTestCase):
         self.play(reader, [2], board)
 
         message, _ = wait(reader.alert, "the win message")
-        self.assertEqual(message, "Congratulations, Player 1 (X) has won!")
+        self.assertEqual(message, X_WINS)
         self.assertEqual(reader.line("Score"), FIRST_SCORE)  # rewritten once the box is closed
-        self.assertEqual(self.answer(reader), "Congratulations, Player 1 (X) has won!")
+        self.assertEqual(self.answer(reader), X_WINS)
         wait(lambda: reader.line("Score") == two_player_score(1, 0, 0), "the new score")
         self.assertEqual(reader.cells_enabled(), [False] * 9)
         self.assertEqual(reader.cell_names(), names("XXXOO...."))
@@ -276,7 +265,7 @@ class PlayedThroughTheAccessibilityInterface(ScreenReaderTestCase):
         reader = self.start()
         self.new_game(reader)
         self.play(reader, [0, 1, 2, 4, 3, 5, 7, 6, 8])
-        self.assertEqual(self.answer(reader), "Sorry, the game is over as a draw!")
+        self.assertEqual(self.answer(reader), DRAW)
         wait(lambda: reader.line("Score") == two_player_score(0, 0, 1), "a tie counted")
         self.assertEqual(reader.cell_names(), names("XOXXOOOXX"))
         self.assertEqual(reader.cells_enabled(), [False] * 9)
@@ -295,7 +284,7 @@ class PlayedThroughTheAccessibilityInterface(ScreenReaderTestCase):
         self.mark(reader, 8, "X...O..OX")
         wait(lambda: reader.line("Current player") == X_LINE, "X's turn")
         self.mark(reader, 6, "XO..O.XOX")
-        self.assertEqual(self.answer(reader), "Oh no! The Computer (O) has won!")
+        self.assertEqual(self.answer(reader), COMPUTER_WINS)
         wait(lambda: reader.line("Score") == computer_score(0, 1, 0), "O's win counted")
         self.assertEqual(reader.line("Current player"), COMPUTER_LINE)
         self.assertEqual(reader.cells_enabled(), [False] * 9)

@@ -27,20 +27,12 @@ from pe_file import RT_MANIFEST, PeFile  # noqa: E402
 from wine_desktop import (DARK, GREEN, ID_CHECK_BOX, ID_NEW_GAME, ID_PLAYER,  # noqa: E402
                           ID_SCORE, LIGHT, WineDesktop, WineGame, centre, inset,
                           wait_until)
+from outside import (MAIN_TITLE, MESSAGE_TITLE, ABOUT_TITLE, START_LINE, X_LINE,  # noqa: E402
+                     O_LINE, FIRST_SCORE, X_WINS, two_player_score, computer_score)
 
 PROGRAM = None
 desktop = None
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-
-MAIN_TITLE = "Tic Tac Toe"
-MESSAGE_TITLE = "TicTacToe"
-ABOUT_TITLE = "About Tic Tac Toe"
-
-START_LINE = " Current: Player 1 (X) "
-X_LINE = " Current: Player 1 (X)  "
-O_LINE = " Current: Player 2 (O)  "
-FIRST_SCORE = "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0"
-COMPUTER_SCORE = "Score: Player X = 0  ||  Player O (Computer) = 0  ||  Ties = 0"
 
 # The fonts the window gives its texts: (points, family, bold).
 BOARD_FONT = (40, "MODERN", True)
@@ -141,7 +133,8 @@ class WineTestCase(unittest.TestCase):
         game.click(game.control(ID_CHECK_BOX))
         wait_until(game.ticked, what="the check box ticked")
         wait_until(lambda: game.board_colours() == [LIGHT] * 9, what="a light board")
-        wait_until(lambda: game.score() == COMPUTER_SCORE, what="the computer's score line")
+        wait_until(lambda: game.score() == computer_score(0, 0, 0),
+                   what="the computer's score line")
 
     def play(self, game, cells):
         for cell in cells:
@@ -327,7 +320,7 @@ class TwoPlayers(WineTestCase):
 
         game.click_cell(2)
         text, ok, box = wait_until(game.message_box, what="the win message")
-        self.assertEqual(text, "Congratulations, Player 1 (X) has won!")
+        self.assertEqual(text, X_WINS)
         self.assertEqual(game.titles(), sorted([MAIN_TITLE, MESSAGE_TITLE]))
         wait_until(lambda: game.board_colours() == [GREEN] * 3 + [LIGHT] * 6,
                    what="the top row green")
@@ -343,7 +336,7 @@ class TwoPlayers(WineTestCase):
         game.answer_message()
         wait_until(lambda: game.score().startswith("Score: Player X = 1  ||"),
                    what="the new score")
-        self.assertEqual(game.score(), "Score: Player X = 1  ||  Player O  = 0  ||  Ties = 0")
+        self.assertEqual(game.score(), two_player_score(1, 0, 0))
         self.assertEqual(game.titles(), [MAIN_TITLE])
         self.assertEqual(game.enabled_cells(), [False] * 9)
         self.assertEqual(game.player(), X_LINE)

@@ -17,8 +17,9 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir))
-from outside import (corner_colour, die_with_parent, fake_button, fake_keys,  # noqa: E402
-                     grab_rows, start_xvfb, stop_processes, write_png)
+from outside import (ABOUT_TITLE, MAIN_TITLE, MESSAGE_TITLE, corner_colour,  # noqa: E402
+                     die_with_parent, fake_button, fake_keys, grab_rows, start_xvfb,
+                     stop_processes, write_png)
 from outside import wait_until as wait_briefly  # noqa: E402
 
 DEFAULT_WAIT = 15.0
@@ -216,7 +217,7 @@ class WineDesktop:
 class WineGame:
     """The Windows build, started on the Wine desktop and seen only from outside."""
 
-    TITLE = "Tic Tac Toe"
+    TITLE = MAIN_TITLE
 
     def __init__(self, desktop, program):
         self.desktop = desktop
@@ -314,7 +315,7 @@ class WineGame:
 
     def message_box(self):
         """The open end-of-game message as (its text, its OK button), or None."""
-        box = self.top_level("TicTacToe", "#32770")
+        box = self.top_level(MESSAGE_TITLE, "#32770")
         if not box:
             return None
         children = self.desktop.children(box["hwnd"])
@@ -348,8 +349,7 @@ class WineGame:
             self.process.wait()
         # Its windows go with it; wait for that, so the next game starts alone.
         try:
-            wait_until(lambda: not any(w["text"] in (self.TITLE, "TicTacToe",
-                                                     "About Tic Tac Toe")
+            wait_until(lambda: not any(w["text"] in (self.TITLE, MESSAGE_TITLE, ABOUT_TITLE)
                                        for w in self.desktop.top_levels()),
                        timeout=10, what="the game's windows to go")
         finally:
