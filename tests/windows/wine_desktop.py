@@ -91,6 +91,12 @@ class WineDesktop:
                     "[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\n"
                     "\"Default\"=\"%dx%d\"\n" % (width, height))
         self.wine(["wine", "reg", "import", reg], timeout=120)
+        # Wine reads that setting when it starts its desktop. Wait until the
+        # server and the desktop that wineboot started have ended, so that the
+        # probe's start begins them anew with the setting; a desktop left from
+        # before it draws no desktop and no title bars, and its windows have
+        # no close box.
+        self.wine(["wineserver", "--wait"], timeout=120)
 
         from Xlib import display
         self.x = display.Display(self.env["DISPLAY"])
