@@ -84,10 +84,10 @@ AboutDialog::AboutDialog(const wxString& title) : wxDialog(nullptr, wxID_ANY, ti
     sizer = new wxBoxSizer(wxVERTICAL);
 
     const wxSize twoLines(-1, twoLinesHigh);
-    wxStaticText* titleText = CreateText(
-        this, "Tic Tac Toe",
-        wxFont(30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
-        wxColour(13, 132, 200));
+    wxStaticText* titleText =
+        CreateText(this, "Tic Tac Toe",
+                   wxFont(30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
+                   wxColour(13, 132, 200));
     wxStaticText* authorText = CreateText(this, wxString::FromUTF8(TICTACTOE_AUTHOR_LINE),
                                           SwissFont(12), wxColour(13, 132, 123));
     wxStaticText* descText =

@@ -402,8 +402,8 @@ void SizeToContent(TicTacToe* game, const wxFont& markFont)
 wxStaticText* CreateText(wxWindow* parent, const wxString& label, const wxFont& font,
                          const wxColour& colour, const wxSize& size)
 {
-    wxStaticText* text = CreateWithLook<wxStaticText>(Look{ font, colour }, parent, wxID_ANY,
-                                                      "", wxDefaultPosition, size);
+    wxStaticText* text = CreateWithLook<wxStaticText>(Look{ font, colour }, parent, wxID_ANY, "",
+                                                      wxDefaultPosition, size);
     text->SetLabel(label);
     return text;
 }
@@ -443,14 +443,14 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
     // bottom and left to right: it is the order in which Tab visits them and
     // in which screen readers present them, since each port lists a window's
     // children in the order they were made.
-    wxStaticText* titleTextPart1 = CreateText(
-        this, "A Game of",
-        wxFont(14, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
-        wxColour(13, 132, 123));
-    wxStaticText* titleText = CreateText(
-        this, "Tic Tac Toe",
-        wxFont(30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
-        wxColour(13, 132, 200));
+    wxStaticText* titleTextPart1 =
+        CreateText(this, "A Game of",
+                   wxFont(14, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
+                   wxColour(13, 132, 123));
+    wxStaticText* titleText =
+        CreateText(this, "Tic Tac Toe",
+                   wxFont(30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
+                   wxColour(13, 132, 200));
     wxStaticText* authorText = CreateText(
         this, TICTACTOE_CREDIT,
         wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, ""),
@@ -848,7 +848,9 @@ void GiveLookBeforeCreation(wxControl* control, const Look& look)
     SetColours(control, look);
 }
 
-void GiveLookAfterCreation(wxControl* /* control */, const Look& /* look */) {}
+void GiveLookAfterCreation(wxControl* /* control */, const Look& /* look */)
+{
+}
 
 // The toolkit's own accessibility classes (wxAccessible) exist only on
 // Windows. On GTK every widget has an ATK object, which screen readers read
@@ -921,7 +923,9 @@ namespace
 {
 
 // Other ports give a font only to a native control that exists.
-void GiveLookBeforeCreation(wxControl* /* control */, const Look& /* look */) {}
+void GiveLookBeforeCreation(wxControl* /* control */, const Look& /* look */)
+{
+}
 
 void GiveLookAfterCreation(wxControl* control, const Look& look)
 {
@@ -930,9 +934,13 @@ void GiveLookAfterCreation(wxControl* control, const Look& look)
 }
 
 // The port names every control by its label.
-void PrepareForScreenReaders(TicTacToe* /* game */) {}
+void PrepareForScreenReaders(TicTacToe* /* game */)
+{
+}
 
-void EndClientSizeRequest(TicTacToe* /* game */) {}
+void EndClientSizeRequest(TicTacToe* /* game */)
+{
+}
 
 } // namespace
 
