@@ -91,9 +91,10 @@ public:
         depth = attributes.depth;
         if (XShmQueryExtension(display))
         {
-            image = XShmCreateImage(display, visual, depth, ZPixmap, nullptr, &shm, width, height);
-            shm.shmid =
-                shmget(IPC_PRIVATE, image->bytes_per_line * image->height, IPC_CREAT | 0600);
+            image = XShmCreateImage(display, visual, depth, ZPixmap, nullptr, &shm, width,
+                                    height);
+            shm.shmid = shmget(IPC_PRIVATE, image->bytes_per_line * image->height,
+                               IPC_CREAT | 0600);
             shm.shmaddr = image->data = static_cast<char*>(shmat(shm.shmid, nullptr, 0));
             shm.readOnly = False;
             XShmAttach(display, &shm);
@@ -322,11 +323,12 @@ Cells FindBoard(const Grabber& grabber)
 class Player
 {
 public:
-    Player(Display* display, Window window, Grabber& grabber) : display(display), grabber(grabber)
+    Player(Display* display, Window window, Grabber& grabber)
+        : display(display), grabber(grabber)
     {
         Window child;
-        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &originX, &originY,
-                              &child);
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &originX,
+                              &originY, &child);
     }
 
     // Presses at (x, y) of the window and releases; returns when released.

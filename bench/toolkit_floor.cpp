@@ -10,7 +10,8 @@
 class FloorFrame : public wxFrame
 {
 public:
-    FloorFrame() : wxFrame(nullptr, wxID_ANY, "Floor", wxDefaultPosition, wxSize(580, 640))
+    FloorFrame()
+        : wxFrame(nullptr, wxID_ANY, "Floor", wxDefaultPosition, wxSize(580, 640))
     {
         wxMenu* menu = new wxMenu;
         menu->Append(wxID_EXIT, "E&xit");
