@@ -1,7 +1,6 @@
-#!/usr/bin/python3
 """The built game on desktops other than the suite's own, seen from outside.
 
-Usage: desktops_test.py PATH-TO-tictactoe [unittest options]
+Usage: python3 -m outside.desktops_test PATH-TO-tictactoe [unittest options]
 
 One private display is used throughout, its window manager replaced between
 tests: openbox, xfwm4 and none at all. On each the game must start without
@@ -18,9 +17,9 @@ import sys
 import time
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import OPENBOX, XFWM4, Atspi, Desktop, Game, collect, extents, text_of, wait_until  # noqa: E402,E501
-from outside import MAIN_TITLE, ABOUT_TITLE, COMPUTER_LINE  # noqa: E402
+from outside.desktop import (OPENBOX, XFWM4, Atspi, Desktop, Game, collect, extents, text_of,
+                            wait_until)
+from outside.values import ABOUT_TITLE, COMPUTER_LINE, MAIN_TITLE
 
 PROGRAM = None
 desktop = None

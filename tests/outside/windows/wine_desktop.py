@@ -12,28 +12,18 @@ import json
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir))
-from outside import (ABOUT_TITLE, MAIN_TITLE, MESSAGE_TITLE, corner_colour,  # noqa: E402
-                     die_with_parent, fake_button, fake_keys, grab_rows, start_xvfb,
-                     stop_processes, write_png)
-from outside import wait_until as wait_briefly  # noqa: E402
+from outside.children import die_with_parent, start_xvfb, stop_processes
+from outside.children import wait_until as wait_briefly
+from outside.screen import corner_colour, fake_button, fake_keys, grab_rows, write_png
+from outside.values import ABOUT_TITLE, CELL_IDS, DARK, ID_CHECK_BOX, ID_NEW_GAME, ID_PLAYER, \
+    ID_SCORE, MAIN_TITLE, MESSAGE_TITLE
 
 DEFAULT_WAIT = 15.0
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-# Colours of the board buttons, as (red, green, blue).
-DARK = (150, 150, 150)
-LIGHT = (230, 230, 230)
-GREEN = (0, 255, 0)
-
-# Control identifiers of the game window.
-ID_PLAYER, ID_SCORE, ID_NEW_GAME, ID_CHECK_BOX = 100, 101, 102, 106
-CELL_IDS = [200 + 10 * (cell // 3) + cell % 3 for cell in range(9)]
 
 
 def wait_until(condition, timeout=DEFAULT_WAIT, what="condition"):

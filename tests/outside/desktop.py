@@ -10,16 +10,14 @@ through the screen.
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 
 import gi
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir))
-from outside import (MAIN_TITLE, corner_colour, die_with_parent, fake_button,  # noqa: E402
-                     fake_keys, grab_rows, read_line, start_xvfb, stop_processes, wait_until,
-                     write_png)
+from outside.children import die_with_parent, read_line, start_xvfb, stop_processes, wait_until
+from outside.screen import corner_colour, fake_button, fake_keys, grab_rows, write_png
+from outside.values import DARK, MAIN_TITLE
 
 gi.require_version("Atspi", "2.0")
 # libatspi finds the accessibility bus through the session bus only when it is
@@ -27,12 +25,6 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 DEFAULT_WAIT = 10.0
-
-# Colours of the board buttons, as (red, green, blue).
-DARK = (150, 150, 150)
-LIGHT = (230, 230, 230)
-GREEN = (0, 255, 0)
-
 
 # Window managers a desktop can run, by the name each gives itself.
 OPENBOX = ("Openbox", ["openbox", "--sm-disable"])

@@ -1,7 +1,6 @@
-#!/usr/bin/python3
 """Plays the built game as a person would, on a private desktop.
 
-Usage: play_test.py PATH-TO-tictactoe [unittest options]
+Usage: python3 -m outside.play_test PATH-TO-tictactoe [unittest options]
 
 Every game is started as its own process and driven only from outside: real
 pointer clicks and key presses (XTEST) at the positions the accessibility
@@ -18,11 +17,10 @@ import unittest
 
 from gi.repository import GLib
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import DARK, GREEN, LIGHT, Desktop, Game, extents, wait_until  # noqa: E402
-from outside import (MAIN_TITLE, MESSAGE_TITLE, ABOUT_TITLE, START_LINE, X_LINE,  # noqa: E402
-                     O_LINE, COMPUTER_LINE, FIRST_SCORE, X_WINS, COMPUTER_WINS, DRAW,
-                     two_player_score, computer_score)
+from outside.desktop import Desktop, Game, extents, wait_until
+from outside.values import (ABOUT_TITLE, COMPUTER_LINE, COMPUTER_WINS, DARK, DRAW, FIRST_SCORE,
+                            GREEN, LIGHT, MAIN_TITLE, MESSAGE_TITLE, O_LINE, START_LINE, X_LINE,
+                            X_WINS, computer_score, two_player_score)
 
 PROGRAM = None
 desktop = None
