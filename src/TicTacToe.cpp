@@ -250,6 +250,11 @@ int FindPattern(const char board[9], char letter)
     return -1;
 }
 
+bool IsClosing(wxWindow* window)
+{
+    return wxTheApp && wxTheApp->IsScheduledForDestruction(window);
+}
+
 // Waits before the computer's reply. The window goes on painting and taking
 // input meanwhile, so the human's mark and the computer's player line are
 // seen, and a command given during the wait is held by the window itself
@@ -257,11 +262,12 @@ int FindPattern(const char board[9], char letter)
 // is handled, so that no port holds input back in a way of its own; the
 // toolkit's own queue (the thread kind) is not, since a yield for every kind
 // would also run idle time and so delete a window closed during the wait.
-void PauseForReply(int milliseconds)
+// A window closed meanwhile waits no longer.
+void PauseForReply(wxWindow* window, int milliseconds)
 {
     const long nativeEvents = wxEVT_CATEGORY_ALL & ~wxEVT_CATEGORY_THREAD;
     const wxStopWatch watch;
-    while (watch.Time() < milliseconds)
+    while (watch.Time() < milliseconds && !IsClosing(window))
     {
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
             loop->YieldFor(nativeEvents);
@@ -269,11 +275,6 @@ void PauseForReply(int milliseconds)
         if (left > 0)
             wxMilliSleep(std::min(5L, left));
     }
-}
-
-bool IsClosing(wxWindow* window)
-{
-    return wxTheApp && wxTheApp->IsScheduledForDestruction(window);
 }
 
 void ShowEndOfGame(const wxString& message, bool& modalOpen)
@@ -740,11 +741,15 @@ void TicTacToe::MakeMove(int move, int row, int column)
     bool madeMove = false;
     UpdatePlayerInfo();
     replying = true;
-    PauseForReply(pauseBeforeReply);
+    PauseForReply(this, pauseBeforeReply);
     replying = false;
     if (IsClosing(this))
     {
-        heldCommands.clear(); // closed during the pause: nobody is left to answer
+        // Closed during the pause: nobody is left to answer. The window is
+        // deleted at idle time, which the pause's yielding has used up; without
+        // a new one it would stay on screen until the next input came.
+        heldCommands.clear();
+        wxWakeUpIdle();
         return;
     }
 

@@ -11,13 +11,14 @@ the main moments are written to $E2E_SCREENSHOTS when it is set.
 
 import itertools
 import os
+import subprocess
 import sys
 import time
 import unittest
 
 from gi.repository import GLib
 
-from outside.desktop import Desktop, Game, extents, wait_until
+from outside.desktop import Desktop, Game, extents, has_state, wait_until
 from outside.values import (ABOUT_TITLE, COMPUTER_LINE, COMPUTER_WINS, DARK, DRAW, FIRST_SCORE,
                             GREEN, LIGHT, MAIN_TITLE, MESSAGE_TITLE, O_LINE, START_LINE, X_LINE,
                             X_WINS, computer_score, two_player_score)
@@ -47,6 +48,20 @@ def screenshot(name):
     if folder:
         os.makedirs(folder, exist_ok=True)
         desktop.save_png(os.path.join(folder, name + ".png"))
+
+
+def open_menus():
+    """How many pop-up windows (open menus) the X server shows; asking the
+    server leaves the program alone."""
+    from Xlib import X
+    count = 0
+    for window in desktop.root.query_tree().children:
+        try:
+            attributes = window.get_attributes()
+        except Exception:  # the window went away meanwhile
+            continue
+        count += attributes.map_state == X.IsViewable and attributes.override_redirect
+    return count
 
 
 def board(marks):
@@ -425,6 +440,38 @@ class ClosingMidWay(GameTestCase):
                 # A closing window takes no more commands: the click waiting
                 # is not played, and no second reply begins.
                 self.assert_ends_without_a_message(game, [extra] if extra is not None else [])
+
+    def test_closed_by_keys_during_the_pause_ends_at_once(self):
+        # Keys only, and nothing else sent to the program once it is asked to
+        # close: no pointer movement, no accessibility query, either of which
+        # would wake a program that waits for nothing.
+        def exit_from_the_menu():
+            desktop.keys("Alt_L", "g")
+            wait_until(lambda: open_menus() > menus_before, what="the menu open", interval=0.005)
+            desktop.keys("x")
+
+        for how, close in (("Alt+G X", exit_from_the_menu),
+                           ("Alt+F4", lambda: desktop.keys("Alt_L", "F4"))):
+            with self.subTest(how=how):
+                game = self.start()
+                desktop.keys("Shift_L", "Tab")  # from New Game to the check box
+                desktop.keys("space")
+                wait_until(game.ticked, what="the check box ticked")
+                desktop.keys("Tab")
+                desktop.keys("Tab")
+                wait_until(lambda: has_state(game.cells[0], "focused"),
+                           what="the focus on the top left cell")
+                menus_before = open_menus()
+                desktop.keys("space")
+                asked = time.monotonic()
+                close()
+                self.assertLess(time.monotonic() - asked, 0.25, "closed after the pause")
+                try:
+                    game.process.wait(2.0)
+                except subprocess.TimeoutExpired:
+                    self.fail("still running 2 s after %s in the computer's pause" % how)
+                self.assertEqual(game.process.returncode, 0)
+                self.assert_silent(game)
 
     def test_close_refused_while_the_message_is_open(self):
         # A window blocked by a modal box does not close: the box stays with
