@@ -111,6 +111,13 @@ wxString CellName(const wxButton* cell)
 // their labels. Defined with the port-specific code.
 void PrepareForScreenReaders(TicTacToe* game);
 
+// ---- the window's icon ----
+
+// Gives the window the game's icon in its sizes where the port draws a
+// window's own icon (title bars, task bars and window switchers on X11).
+// Defined with the port-specific code.
+void GiveWindowIcon(TicTacToe* game);
+
 // The board buttons' two shades.
 const wxColour darkShade(150, 150, 150);
 const wxColour lightShade(230, 230, 230);
@@ -474,6 +481,7 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
     }
     PrepareForScreenReaders(this);
     KeepTextReadableOnDarkThemes(this);
+    GiveWindowIcon(this);
 
     sizer->Add(titleTextPart1, 0, wxALL, 10);
     sizer->Add(titleText, 0, wxALL | wxALIGN_CENTER, 10);
@@ -840,6 +848,8 @@ void SetColours(wxWindow* window, const Look& look)
 
 #include <gtk/gtk.h>
 
+#include "icons.h"
+
 namespace
 {
 
@@ -910,6 +920,25 @@ void PrepareForScreenReaders(TicTacToe* game)
     }
 }
 
+// The pictures are the installed icon's, compiled in as pixels, so that the
+// window shows them wherever the program runs from and nothing is decoded at
+// start-up; GTK hands them to the window manager as the window is shown.
+void GiveWindowIcon(TicTacToe* game)
+{
+    wxIconBundle icons;
+    for (const IconPicture& picture : iconPictures)
+    {
+        // The bitmap takes over the picture, which only refers to the pixels.
+        GdkPixbuf* pixbuf =
+            gdk_pixbuf_new_from_data(picture.pixels, GDK_COLORSPACE_RGB, TRUE, 8, picture.size,
+                                     picture.size, picture.rowstride, nullptr, nullptr);
+        wxIcon icon;
+        icon.CopyFromBitmap(wxBitmap(pixbuf));
+        icons.AddIcon(icon);
+    }
+    game->SetIcons(icons);
+}
+
 // Sizing a window not yet shown by its client area also asks GTK for that
 // area until the next idle time, and the end of that request lays out and
 // paints the whole window a second time (4.0 M instructions, 1.2 % of the
@@ -940,6 +969,12 @@ void GiveLookAfterCreation(wxControl* control, const Look& look)
 
 // The port names every control by its label.
 void PrepareForScreenReaders(TicTacToe* /* game */)
+{
+}
+
+// Windows takes the window's icon from the program's resources, macOS from
+// its application bundle.
+void GiveWindowIcon(TicTacToe* /* game */)
 {
 }
 

@@ -11,20 +11,26 @@ the main moments are written to $E2E_SCREENSHOTS when it is set.
 
 import itertools
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
+
+import gi
 
 from gi.repository import GLib
 
 from outside.desktop import Desktop, Game, extents, has_state, wait_until
-from outside.values import (ABOUT_TITLE, COMPUTER_LINE, COMPUTER_WINS, DARK, DRAW, FIRST_SCORE,
-                            GREEN, LIGHT, MAIN_TITLE, MESSAGE_TITLE, O_LINE, START_LINE, X_LINE,
-                            X_WINS, computer_score, two_player_score)
+from outside.values import (ABOUT_TITLE, APP_ID, COMPUTER_LINE, COMPUTER_WINS, DARK, DRAW,
+                            FIRST_SCORE, GREEN, LIGHT, MAIN_TITLE, MESSAGE_TITLE, O_LINE,
+                            START_LINE, WINDOW_ICON_SIZES, X_LINE, X_WINS, computer_score,
+                            two_player_score)
 
 PROGRAM = None
 desktop = None
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir)
 
 # How long an ending program may take before it counts as hung.
 EXIT_WAIT = 5.0
@@ -62,6 +68,32 @@ def open_menus():
             continue
         count += attributes.map_state == X.IsViewable and attributes.override_redirect
     return count
+
+
+def window_icons(window):
+    """The pictures of a window's _NET_WM_ICON by size, each a list of
+    (alpha, red, green, blue)."""
+    prop = window.get_full_property(desktop.atom("_NET_WM_ICON"), 0)
+    values = list(prop.value) if prop else []
+    pictures = {}
+    while values:
+        width, height = values[0], values[1]
+        pixels = values[2:2 + width * height]
+        pictures[width] = [(p >> 24 & 255, p >> 16 & 255, p >> 8 & 255, p & 255) for p in pixels]
+        values = values[2 + width * height:]
+    return pictures
+
+
+def icon_pixels(size):
+    """The project's icon of one size, as (alpha, red, green, blue) per pixel."""
+    gi.require_version("GdkPixbuf", "2.0")
+    from gi.repository import GdkPixbuf
+    path = os.path.join(SOURCE, "data", "icons", "hicolor", "%dx%d" % (size, size), "apps",
+                        APP_ID + ".png")
+    picture = GdkPixbuf.Pixbuf.new_from_file(path)
+    data, stride = picture.get_pixels(), picture.get_rowstride()
+    return [(data[y * stride + 4 * x + 3], data[y * stride + 4 * x], data[y * stride + 4 * x + 1],
+             data[y * stride + 4 * x + 2]) for y in range(size) for x in range(size)]
 
 
 def board(marks):
@@ -148,6 +180,21 @@ class FirstView(GameTestCase):
         time.sleep(0.2)
         self.assertEqual(game.labels(), ".........")
         self.assertEqual(game.board_colours(), [DARK] * 9)
+
+
+    def test_window_carries_the_game_icon(self):
+        # A copy of the program away from the source and build trees shows
+        # that the icon goes with the program, wherever it is installed.
+        folder = tempfile.mkdtemp(prefix="tictactoe-icon-")
+        self.addCleanup(shutil.rmtree, folder)
+        program = shutil.copy(PROGRAM, folder)
+        game = Game(desktop, program)
+        self.addCleanup(game.kill)
+        shown = window_icons(game.window)
+        self.assertEqual(sorted(shown), list(WINDOW_ICON_SIZES))
+        for size in WINDOW_ICON_SIZES:
+            with self.subTest(size=size):
+                self.assertEqual(shown[size], icon_pixels(size), "not the game's icon")
 
 
 class TwoPlayers(GameTestCase):
