@@ -7,4 +7,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh test
 tools/build.sh -DBUILD_TESTING=ON -DTICTACTOE_REQUIRE_TEST_TOOLS=ON
-ctest --test-dir build --output-on-failure --no-tests=error --parallel "$(nproc)" "$@"
+# The run must leave no files outside the tree and no process running.
+tools/check-leftovers.sh \
+    ctest --test-dir build --output-on-failure --no-tests=error --parallel "$(nproc)" "$@"

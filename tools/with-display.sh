@@ -140,7 +140,9 @@ if ! $keep_display; then
     export TICTACTOE_PRIVATE_DISPLAY=$DISPLAY
 fi
 unset WAYLAND_DISPLAY
-mkdir "$work/tmp"
+# Open to every user, as /tmp is: a test may run a program as another.
+chmod 711 "$work"
+mkdir -m 1777 "$work/tmp"
 export TMPDIR=$work/tmp
 exported=(DISPLAY TICTACTOE_PRIVATE_DISPLAY TMPDIR)
 
