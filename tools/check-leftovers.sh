@@ -33,26 +33,23 @@ shared_entries()
     find /tmp /var/tmp /dev/shm /tmp/.X11-unix -mindepth 1 -maxdepth 1 2>/dev/null | sort
 }
 
-# Whether an X display's lock or socket is left by a server that has gone.
-stale_display()
-{
-    local number=${1##*/}
-    number=${number#.X}
-    number=${number#X}
-    number=${number%-lock}
-    local lock=/tmp/.X$number-lock pid
-    [ -e "$lock" ] || return 0
-    pid=$(tr -d ' ' <"$lock" 2>/dev/null)
-    ! kill -0 "$pid" 2>/dev/null
-}
-
+# Whether an X display's lock or socket is left by a server that has gone:
+# the lock names a process that has ended; nothing listens on the socket
+# (a server started with -displayfd keeps no lock).
 left_by_a_display()
 {
-    local path=$1
-    [ -e "$path" ] || [ -L "$path" ] || return 1 # gone meanwhile
-    case ${path##*/} in
-        .X*-lock) stale_display "$path" ;;
-        X[0-9]*) [[ $path == /tmp/.X11-unix/* ]] && stale_display "$path" ;;
+    local path=$1 pid
+    [ -e "$path" ] || return 1 # gone meanwhile
+    case $path in
+        /tmp/.X*-lock)
+            pid=$(tr -d ' ' <"$path" 2>/dev/null)
+            ! kill -0 "$pid" 2>/dev/null
+            ;;
+        /tmp/.X11-unix/X[0-9]*)
+            command -v python3 >/dev/null || return 1
+            ! python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).connect(sys.argv[1])' \
+                "$path" 2>/dev/null
+            ;;
         *) return 1 ;;
     esac
 }

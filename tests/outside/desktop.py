@@ -196,6 +196,7 @@ class Desktop:
             from Xlib import display
             self.pings = display.Display(self.env["DISPLAY"])
             self.pings.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+            self.pings.sync()  # listening before the first ping goes out
         self.ping_stamp += 1
         stamp = self.ping_stamp
         ping = self.atom("_NET_WM_PING")

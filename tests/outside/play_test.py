@@ -241,7 +241,9 @@ class TwoPlayers(GameTestCase):
 
         text, _ = wait_until(game.message_box, what="the win message")
         self.assertEqual(text, X_WINS)
-        self.assertEqual(game.titles(), sorted([MAIN_TITLE, MESSAGE_TITLE]))
+        # The window manager may take the box on a moment after it shows.
+        wait_until(lambda: game.titles() == sorted([MAIN_TITLE, MESSAGE_TITLE]),
+                   what="the message box managed beside the game window")
         wait_until(lambda: game.board_colours() == [GREEN] * 3 + [LIGHT] * 6,
                    what="the top row green")
         screenshot("two-player-win")
@@ -293,7 +295,8 @@ class AgainstTheComputer(GameTestCase):
         game.click_cell(6)
         text, _ = wait_until(game.message_box, what="the computer's win")
         self.assertEqual(text, COMPUTER_WINS)
-        self.assertEqual(game.titles(), sorted([MAIN_TITLE, MESSAGE_TITLE]))
+        wait_until(lambda: game.titles() == sorted([MAIN_TITLE, MESSAGE_TITLE]),
+                   what="the message box managed beside the game window")
         self.assertEqual(game.labels(), "XO..O.XOX")
         wait_until(lambda: game.board_colours()
                    == [LIGHT, GREEN, LIGHT, LIGHT, GREEN, LIGHT, LIGHT, GREEN, LIGHT],
@@ -527,6 +530,7 @@ class ClosingMidWay(GameTestCase):
         self.play(game, [0, 3, 1, 4])
         game.click_cell(2)
         wait_until(game.message_box, what="the win message")
+        wait_until(lambda: game.window_titled(MESSAGE_TITLE), what="the message box managed")
         for how in ("close box", "_NET_CLOSE_WINDOW"):
             self.close(game, how)
             desktop.wait_handled(game.window, game.process)
@@ -550,6 +554,7 @@ class ClosingMidWay(GameTestCase):
         self.play(game, [0, 3, 1, 4])
         game.click_cell(2)
         wait_until(game.message_box, what="the win message")
+        wait_until(lambda: game.window_titled(MESSAGE_TITLE), what="the message box managed")
         # An action through the bus returns once the control has handled it.
         for control in (game.cells[8], game.new_game, game.check_box):
             game.activate(control)
