@@ -4,37 +4,39 @@
 
 #include "GameTest.h"
 
+#include <wx/evtloop.h>
 #include <wx/timer.h>
+
+#include <cstring>
 
 namespace
 {
-
-// What the player does while the computer pauses.
-enum class Command
-{
-    Cell,
-    NewGame,
-    CheckBox,
-    About,
-    CloseWithACellClicked,
-};
 
 struct PauseCase
 {
     const char* name;
     const char* before; // X's marks first, each answered by the computer
-    int click;          // the mark whose reply the command falls into
-    Command command;
-    int cell;                          // the cell clicked, for Cell and CloseWithACellClicked
+    int click;          // the mark whose reply the commands fall into
+    // What the player does during the pause, in this order: a digit clicks
+    // that cell, N is New Game, C the check box, A About, Q a close as the
+    // close box gives.
+    const char* commands;
     const char* afterReply;            // the board once the reply is on it
-    const char* afterReplay;           // the board once the waiting command has run
+    const char* afterReplay;           // the board once the waiting commands have run
     const wxString* message = nullptr; // an end of the game announced by the reply
     bool computerAfter = true;
+    int oWins = 0; // the score once it has all run: X never wins here
+    int ties = 0;
 };
 
 void PrintTo(const PauseCase& pauseCase, std::ostream* out)
 {
     *out << pauseCase.name;
+}
+
+bool Has(const char* commands, char command)
+{
+    return std::strchr(commands, command) != nullptr;
 }
 
 class DuringThePause : public GameTest, public ::testing::WithParamInterface<PauseCase>
@@ -49,30 +51,32 @@ protected:
         SetComputer(true);
     }
 
-    void Give(const PauseCase& pauseCase)
+    void Give(const char* commands)
     {
-        switch (pauseCase.command)
+        for (const char* command = commands; *command; command++)
         {
-            case Command::Cell:
-                Click(pauseCase.cell);
-                break;
-            case Command::NewGame:
-                ClickNewGame();
-                break;
-            case Command::CheckBox:
-                SetComputer(false);
-                break;
-            case Command::About:
-                ChooseMenu(ID_MAB);
-                break;
-            case Command::CloseWithACellClicked:
-                Click(pauseCase.cell);
-                game->Close(); // as the close box does
-                break;
+            switch (*command)
+            {
+                case 'N':
+                    ClickNewGame();
+                    break;
+                case 'C':
+                    SetComputer(false);
+                    break;
+                case 'A':
+                    ChooseMenu(ID_MAB);
+                    break;
+                case 'Q':
+                    game->Close(); // as the close box does
+                    break;
+                default:
+                    Click(*command - '0');
+                    break;
+            }
         }
     }
 
-    // Clicks the cell and gives the command once the computer has begun to
+    // Clicks the cell and gives the commands once the computer has begun to
     // pause: a timer that is due at once fires the first time the window
     // handles events, which is inside the pause.
     void ClickAndGiveDuringThePause(const PauseCase& pauseCase)
@@ -87,10 +91,10 @@ protected:
             EXPECT_EQ(Labels(game), seen);
             EXPECT_EQ(game->who, 'O');
             EXPECT_EQ(PlayerLine(game), computerLine);
-            Give(pauseCase);
+            Give(pauseCase.commands);
             given = true;
-            EXPECT_EQ(Labels(game), seen) << "the command did not wait";
-            EXPECT_TRUE(game->ComputerOpponent) << "the command did not wait";
+            EXPECT_EQ(Labels(game), seen) << "a command did not wait";
+            EXPECT_TRUE(game->ComputerOpponent) << "a command did not wait";
         });
         timer.StartOnce(0);
         Click(pauseCase.click);
@@ -100,9 +104,10 @@ protected:
 
 } // namespace
 
-TEST_P(DuringThePause, CommandWaitsForTheReply)
+TEST_P(DuringThePause, CommandsWaitForTheReply)
 {
     const PauseCase& pauseCase = GetParam();
+    const bool closed = Has(pauseCase.commands, 'Q');
     Play(pauseCase.before);
     if (pauseCase.message)
     {
@@ -113,12 +118,13 @@ TEST_P(DuringThePause, CommandWaitsForTheReply)
         ClickAndGiveDuringThePause(pauseCase);
     }
     EXPECT_EQ(Labels(game), pauseCase.afterReply);
-    if (pauseCase.command == Command::CloseWithACellClicked)
-        Click(2); // a click that comes before the closed window is gone
+    const size_t freeCell = Labels(game).find('.');
+    if (closed && freeCell != std::string::npos)
+        Click(static_cast<int>(freeCell)); // a click that comes before the closed window is gone
 
-    // The waiting command is in the window's queue, which the event loop
+    // The waiting commands are in the window's queue, which the event loop
     // empties before it next idles.
-    if (pauseCase.command == Command::About)
+    if (Has(pauseCase.commands, 'A'))
     {
         wxTEST_DIALOG(wxTheApp->ProcessPendingEvents(), wxExpectModal<AboutDialog>());
     }
@@ -129,76 +135,160 @@ TEST_P(DuringThePause, CommandWaitsForTheReply)
     EXPECT_EQ(Labels(game), pauseCase.afterReplay);
     EXPECT_EQ(game->ComputerOpponent, pauseCase.computerAfter);
     EXPECT_EQ(game->cCo->GetValue(), pauseCase.computerAfter);
+    EXPECT_EQ(ScoreLine(game),
+              ScoreText(0, pauseCase.oWins, pauseCase.ties, pauseCase.computerAfter));
 
-    if (pauseCase.command == Command::CloseWithACellClicked)
+    if (closed)
     {
         Flush();
         EXPECT_EQ(wxTopLevelWindows.Find(game), nullptr);
         game = nullptr;
+        return;
     }
-    else if (pauseCase.afterReplay != std::string(".........") && !pauseCase.message)
-    {
-        EXPECT_EQ(game->who, 'X');
-        EXPECT_EQ(PlayerLine(game), xLine);
-    }
+    // A game the reply has ended waits for New Game; otherwise X is to move.
+    const bool fresh = pauseCase.afterReplay == std::string(".........");
+    EXPECT_EQ(game->who, fresh || !pauseCase.message ? 'X' : 'O');
+    EXPECT_EQ(PlayerLine(game), fresh ? startLine : pauseCase.message ? computerLine : xLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, DuringThePause,
     ::testing::Values(
         // X's next mark, played after the reply and answered in its turn.
-        PauseCase{ "Cell", "", 0, Command::Cell, 8, "X...O....", "X...O..OX" },
+        PauseCase{ "Cell", "", 0, "8", "X...O....", "X...O..OX" },
         // A mark on the cell that the reply then takes is lost.
-        PauseCase{ "CellTheReplyTakes", "", 0, Command::Cell, 4, "X...O....", "X...O...." },
-        // A mark on a board that the reply has closed by winning is lost.
-        PauseCase{ "CellAfterTheComputerWins", "08", 6, Command::Cell, 3, "XO..O.XOX", "XO..O.XOX",
-                   &computerWinsMessage },
-        PauseCase{ "NewGame", "", 0, Command::NewGame, -1, "X...O....", "........." },
-        PauseCase{ "CheckBox", "", 0, Command::CheckBox, -1, "X...O....", ".........", nullptr,
-                   false },
-        PauseCase{ "About", "", 0, Command::About, -1, "X...O....", "X...O...." },
+        PauseCase{ "CellTheReplyTakes", "", 0, "4", "X...O....", "X...O...." },
+        // Several commands are played in the order given, each mark answered
+        // in its turn: in the other order 6 would be blocked on 3 and 5 then
+        // answered on 1.
+        PauseCase{ "TwoCells", "", 0, "56", "X...O....", "X.OOOXX.." },
+        PauseCase{ "NewGameThenCell", "", 0, "N8", "X...O....", "....O...X" },
+        PauseCase{ "NewGame", "", 0, "N", "X...O....", "........." },
+        PauseCase{ "CheckBox", "", 0, "C", "X...O....", ".........", nullptr, false },
+        PauseCase{ "About", "", 0, "A", "X...O....", "X...O...." },
+        // Commands waiting for a reply that ends the game come after its
+        // message: a mark on the closed board is lost, New Game starts the
+        // next game, with the end counted.
+        PauseCase{ "CellAfterTheComputerWins", "08", 6, "3", "XO..O.XOX", "XO..O.XOX",
+                   &computerWinsMessage, true, 1 },
+        PauseCase{ "NewGameAfterTheComputerWins", "08", 6, "N", "XO..O.XOX", ".........",
+                   &computerWinsMessage, true, 1 },
+        PauseCase{ "NewGameAfterADraw", "1065", 8, "N", "XXOOOXXOX", ".........", &drawMessage,
+                   true, 0, 1 },
         // A window closed during the pause neither answers nor takes the
-        // waiting mark, nor one that comes later.
-        PauseCase{ "CloseWithACellClicked", "", 0, Command::CloseWithACellClicked, 8, "X........",
-                   "X........" }),
+        // waiting mark, nor one that comes later, nor announces the end of
+        // the game that X's mark has filled.
+        PauseCase{ "CloseWithACellClicked", "", 0, "8Q", "X........", "X........" },
+        PauseCase{ "CloseOnAFullBoard", "1065", 8, "Q", "XXOOOXXOX", "XXOOOXXOX" }),
     [](const ::testing::TestParamInfo<PauseCase>& info) { return std::string(info.param.name); });
 
 // While a box is open the window takes no input; a command that reaches it
-// all the same, as one from an assistive tool may, is refused.
+// all the same, as one from an assistive tool may, is refused: it is neither
+// played then nor kept for later, in either mode, and behind the message that
+// the computer's own winning reply opens too.
 TEST_F(GameTest, CommandsWhileABoxIsOpenAreRefused)
 {
-    const std::pair<const char*, std::function<void()>> commands[] = {
-        { "a cell", [this] { Click(5); } },
-        { "New Game", [this] { ClickNewGame(); } },
-        { "the check box", [this] { SetComputer(true); } },
-        { "About", [this] { ChooseMenu(ID_MAB); } },
-    };
-    int xWins = 0;
-    for (bool endOfGame : { true, false })
+    struct Box
     {
+        const char* name;
+        bool computer;
+        const char* moves;       // the game so far; with a message its last mark opens it
+        const wxString* message; // the end of the game, or nullptr for About
+        const char* board;       // the board behind the box
+        const char* next;        // after a click on cell 8 where the game goes on
+    };
+    const Box boxes[] = {
+        { "X's win message", false, "03142", &xWinsMessage, "XXXOO....", nullptr },
+        { "About, two players", false, "0314", nullptr, "XX.OO....", "XX.OO...X" },
+        { "the computer's win message", true, "086", &computerWinsMessage, "XO..O.XOX", nullptr },
+        { "About, against the computer", true, "0", nullptr, "X...O....", "X...O..OX" },
+    };
+    for (const Box& box : boxes)
+    {
+        const std::pair<const char*, std::function<void()>> commands[] = {
+            { "a cell", [this] { Click(5); } },
+            { "New Game", [this] { ClickNewGame(); } },
+            { "the check box", [&] { SetComputer(!box.computer); } },
+            { "About", [this] { ChooseMenu(ID_MAB); } },
+        };
+        SetComputer(box.computer);
+        int ends = 0;
         for (const auto& command : commands)
         {
-            SCOPED_TRACE(std::string(command.first)
-                         + (endOfGame ? " behind a message" : " behind About"));
+            SCOPED_TRACE(std::string(command.first) + " behind " + box.name);
             ClickNewGame();
-            Play("0314");
-            if (endOfGame)
+            const std::string moves = box.moves;
+            if (box.message)
             {
-                wxTEST_DIALOG(Click(2), ExpectMessage(xWinsMessage, command.second));
-                xWins++;
+                Play(moves.substr(0, moves.size() - 1));
+                wxTEST_DIALOG(Click(moves.back() - '0'),
+                              ExpectMessage(*box.message, command.second));
+                ends++;
             }
             else
             {
+                Play(moves);
                 wxTEST_DIALOG(ChooseMenu(ID_MAB),
                               wxExpectModal<AboutDialog>([&](AboutDialog*) { command.second(); }));
             }
-            EXPECT_EQ(Labels(game), endOfGame ? "XXXOO...." : "XX.OO....");
-            EXPECT_EQ(game->b22->IsEnabled(), !endOfGame);
-            EXPECT_EQ(game->who, 'X');
-            EXPECT_FALSE(game->ComputerOpponent);
-            EXPECT_FALSE(game->cCo->GetValue()) << "the box shows a mode not in force";
-            EXPECT_EQ(ScoreLine(game), xWins ? ScoreText(xWins, 0, 0) : firstScoreLine);
+            wxTheApp->ProcessPendingEvents(); // where a command was kept, it runs now
+            EXPECT_EQ(Labels(game), box.board);
+            EXPECT_EQ(game->b22->IsEnabled(), !box.message);
+            EXPECT_EQ(game->who, box.computer && box.message ? 'O' : 'X');
+            EXPECT_EQ(game->ComputerOpponent, box.computer);
+            EXPECT_EQ(game->cCo->GetValue(), box.computer) << "the box shows a mode not in force";
+            EXPECT_EQ(ScoreLine(game),
+                      box.computer ? ScoreText(0, ends, 0, true) : ScoreText(ends, 0, 0));
+            if (box.next)
+            {
+                // Nothing kept comes back with the next reply either.
+                Click(8);
+                wxTheApp->ProcessPendingEvents();
+                EXPECT_EQ(Labels(game), box.next);
+            }
         }
     }
     Flush(); // the About boxes are deleted
+}
+
+namespace
+{
+
+// The computer thinks for longer than any test would wait.
+class LongPause : public GameTest
+{
+protected:
+    LongPause() { replyPause = 20000; }
+};
+
+} // namespace
+
+// A window closed during the computer's pause waits no longer: the click that
+// began the pause returns at once, and the window goes without any further
+// input to wake the program.
+TEST_F(LongPause, ClosingTheWindowEndsThePause)
+{
+    SetComputer(true);
+    // The close comes once the window has drawn X's mark and gone quiet, as
+    // it does when a player closes it by the keyboard well into the pause.
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { game->Close(); });
+    timer.StartOnce(300);
+    const wxStopWatch watch;
+    Click(0);
+    EXPECT_LT(watch.Time(), 10000) << "the pause went on after the close";
+    EXPECT_EQ(Labels(game), "X........");
+
+#ifdef __WXGTK__
+    // The event loop runs as it does between inputs, one GTK main loop
+    // iteration at a time: only what the program has asked for runs, and no
+    // idle time that the test would make.
+    const wxStopWatch gone;
+    while (wxTopLevelWindows.Find(game) && gone.Time() < 2000)
+        wxEventLoopBase::GetActive()->DispatchTimeout(50);
+    EXPECT_EQ(wxTopLevelWindows.Find(game), nullptr) << "the closed window stayed on screen";
+#endif
+    Flush();
+    EXPECT_EQ(wxTopLevelWindows.Find(game), nullptr);
+    game = nullptr;
 }
