@@ -4,6 +4,10 @@
 
 #include <memory>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 TEST_F(GameTest, FirstViewShowsAnIdleDarkBoard)
 {
     EXPECT_EQ(game->GetTitle(), "Tic Tac Toe");
@@ -129,14 +133,75 @@ TEST_F(GameTest, NewGameByButtonOrMenuShadesAndEnablesTheBoard)
     }
 }
 
+// At any text size: 580 x 640 or more where the texts need it, and so also
+// once the window has grown for larger text as it was shown.
 TEST_F(GameTest, WindowOpensCentredAtItsMinimumSize)
 {
-    EXPECT_EQ(game->GetSize(), wxSize(580, 640));
+    ASSERT_TRUE(WaitFor([this] { return game->IsShownOnScreen(); }));
+    Flush();
+    const wxSize size = game->GetSize();
+    EXPECT_GE(size.x, 580);
+    EXPECT_GE(size.y, 640);
     ExpectCentredOnScreen(game);
-    EXPECT_EQ(game->GetMinSize(), wxSize(580, 640));
+    EXPECT_EQ(game->GetMinSize(), size);
     EXPECT_EQ(game->GetMaxSize(), wxDefaultSize);
     game->SetSize(400, 400);
-    EXPECT_EQ(game->GetSize(), wxSize(580, 640));
+    EXPECT_EQ(game->GetSize(), size);
+}
+
+// The window as it first shows, at normal text on the tests' desktop (GTK's
+// own theme, the DejaVu fonts): its size and every control's place and size
+// inside it, so that any change to the layout is seen. A change made on
+// purpose changes these figures; the failure prints them as they now are.
+TEST_F(GameTest, FirstViewLayout)
+{
+    const std::vector<wxStaticText*> texts = StaticTexts(game);
+    ASSERT_EQ(texts.size(), 3u);
+    const std::pair<const char*, wxWindow*> controls[] = {
+        { "A Game of", texts[0] },  { "Tic Tac Toe", texts[1] }, { "credit", texts[2] },
+        { "score", game->score },   { "player", game->player },  { "check box", game->cCo },
+        { "New Game", game->bNew }, { "cell 0", game->b00 },     { "cell 1", game->b01 },
+        { "cell 2", game->b02 },    { "cell 3", game->b10 },     { "cell 4", game->b11 },
+        { "cell 5", game->b12 },    { "cell 6", game->b20 },     { "cell 7", game->b21 },
+        { "cell 8", game->b22 },
+    };
+    auto layout = [&] {
+        wxString rects =
+            wxString::Format("window %d x %d, inside %d x %d\n", game->GetSize().x,
+                             game->GetSize().y, game->GetClientSize().x, game->GetClientSize().y);
+        for (const auto& control : controls)
+        {
+            const wxRect r = control.second->GetRect();
+            rects +=
+                wxString::Format("%s: %d %d %d %d\n", control.first, r.x, r.y, r.width, r.height);
+        }
+        return rects.utf8_string();
+    };
+    // The layout once the window is shown, when two looks a moment apart agree.
+    std::string shown;
+    ASSERT_TRUE(WaitFor([&] {
+        const std::string now = layout();
+        const bool settled = game->IsShownOnScreen() && now == shown;
+        shown = now;
+        return settled;
+    }));
+    EXPECT_EQ(shown, "window 580 x 640, inside 580 x 615\n"
+                     "A Game of: 10 10 107 23\n"
+                     "Tic Tac Toe: 164 53 251 48\n"
+                     "credit: 299 121 271 23\n"
+                     "score: 10 164 560 38\n"
+                     "player: 10 222 560 36\n"
+                     "check box: 171 278 238 26\n"
+                     "New Game: 194 314 191 73\n"
+                     "cell 0: 0 390 191 73\n"
+                     "cell 1: 194 390 191 73\n"
+                     "cell 2: 388 390 191 73\n"
+                     "cell 3: 0 466 191 73\n"
+                     "cell 4: 194 466 191 73\n"
+                     "cell 5: 388 466 191 73\n"
+                     "cell 6: 0 542 191 73\n"
+                     "cell 7: 194 542 191 73\n"
+                     "cell 8: 388 542 191 73\n");
 }
 
 TEST_F(GameTest, EnlargingGivesAllExtraHeightToTheGrid)
@@ -272,3 +337,54 @@ TEST_F(GameTest, ExitClosesTheWindow)
     EXPECT_EQ(wxTopLevelWindows.Find(game), nullptr);
     game = nullptr;
 }
+
+#ifdef __WXGTK__
+namespace
+{
+
+// What keeps a read-only line from showing its whole text as GTK draws it:
+// glyphs outside the area inside the line's frame, which a text too wide for
+// the line is scrolled across and cut off at; "" where it shows whole.
+std::string TextCutOff(wxTextCtrl* line)
+{
+    GtkEntry* entry = GTK_ENTRY(line->GetHandle());
+    GdkRectangle area;
+    gtk_entry_get_text_area(entry, &area);
+    int x = 0;
+    int y = 0;
+    gtk_entry_get_layout_offsets(entry, &x, &y);
+    PangoRectangle ink;
+    pango_layout_get_pixel_extents(gtk_entry_get_layout(entry), &ink, nullptr);
+    const wxRect glyphs(x + ink.x, y + ink.y, ink.width, ink.height);
+    const wxRect inside(area.x, area.y, area.width, area.height);
+    if (inside.Contains(glyphs))
+        return "";
+    return wxString::Format("\"%s\": glyphs at %d, %d, %d x %d, outside the text area at "
+                            "%d, %d, %d x %d",
+                            line->GetValue(), glyphs.x, glyphs.y, glyphs.width, glyphs.height,
+                            inside.x, inside.y, inside.width, inside.height)
+        .utf8_string();
+}
+
+} // namespace
+
+// The score line has room for scores of two digits in either mode, and shows
+// them whole; the tests run again with larger text, where that room decides
+// the window's width.
+TEST_F(GameTest, ScoresOfTwoDigitsShowWhole)
+{
+    for (bool computer : { false, true })
+    {
+        SCOPED_TRACE(computer ? "against the computer" : "two players");
+        SetComputer(computer);
+        game->scoreX = 99;
+        game->scoreO = 99;
+        game->scoreTies = 99;
+        game->UpdateScore();
+        EXPECT_EQ(ScoreLine(game), ScoreText(99, 99, 99, computer));
+        Flush();
+        EXPECT_TRUE(WaitFor([this] { return TextCutOff(game->score).empty(); }, 1000))
+            << TextCutOff(game->score);
+    }
+}
+#endif // __WXGTK__
