@@ -89,9 +89,8 @@ Control* CreateWithLook(const Look& look, CreateArguments&&... arguments)
 
 // ---- screen readers ----
 
-// A cell's name for screen readers tells its place and its content, "top
-// left, empty" or "centre, X", while its label shows only the mark.
-wxString CellName(const wxButton* cell)
+// A cell's place as screen readers say it.
+const char* CellPlace(int cell)
 {
     // clang-format off
     static const char* const places[9] = {
@@ -100,11 +99,56 @@ wxString CellName(const wxButton* cell)
         "bottom left", "bottom centre", "bottom right",
     };
     // clang-format on
+    return places[cell];
+}
+
+// A cell's name for screen readers tells its place and its content, "top
+// left, empty" or "centre, X", while its label shows only the mark.
+wxString CellName(const wxButton* cell)
+{
     const int id = cell->GetId() - ID_B00;
     const wxString label = cell->GetLabel();
-    return wxString::Format("%s, %s", places[3 * (id / 10) + id % 10],
+    return wxString::Format("%s, %s", CellPlace(3 * (id / 10) + id % 10),
                             label.empty() ? wxString("empty") : label);
 }
+
+// Who took which cell, as a screen reader says it: "Computer took centre".
+wxString MarkTaken(const TicTacToe* game, int cell)
+{
+    const char letter = game->board[cell];
+    const wxString who = game->ComputerOpponent && letter == 'O' ? wxString("Computer")
+                                                                   : wxString(letter);
+    return who + " took " + CellPlace(cell);
+}
+
+// The lines by WinLine, as a screen reader says them.
+const char* LineName(WinLine line)
+{
+    static const char* const names[8] = {
+        "top row",     "middle row",    "bottom row",
+        "left column", "middle column", "right column",
+        "diagonal from top left to bottom right",
+        "diagonal from top right to bottom left",
+    };
+    return names[line];
+}
+
+// A screen reader is told of every move that the player does not make on
+// the control they are on, and of the turn that follows, through the
+// control that has the keyboard focus (or the window, when none has it).
+// It says the text at once while the control has the focus, or together
+// with the control as it gets the focus. Defined with the port-specific code.
+void Announce(wxWindow* control, const wxString& text);
+
+wxWindow* FocusedControl(TicTacToe* game)
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    return focus && wxGetTopLevelParent(focus) == game ? focus : game;
+}
+
+// Shows a message box modally; a screen reader says the detail after the
+// box's own message. Defined with the port-specific code.
+void ShowModalWithDetail(wxMessageDialog& dialog, const wxString& detail);
 
 // Names the two text lines, and names each cell anew whenever its label
 // changes, whichever step marks or clears it; the other controls are named by
@@ -276,12 +320,12 @@ bool IsClosing(wxWindow* window)
     return wxTheApp && wxTheApp->IsScheduledForDestruction(window);
 }
 
-void ShowEndOfGame(const wxString& message, bool& modalOpen)
+void ShowEndOfGame(const wxString& message, const wxString& detail, bool& modalOpen)
 {
     wxMessageDialog dialog(nullptr, message, "TicTacToe", wxOK);
     modalOpen = true;
     wxON_BLOCK_EXIT_SET(modalOpen, false);
-    dialog.ShowModal();
+    ShowModalWithDetail(dialog, detail);
 }
 
 // ---- the window's size ----
@@ -563,6 +607,7 @@ void TicTacToe::OnClick(wxCommandEvent& event)
     const int column = id % 10;
     v[row][column] = who;
     board[3 * row + column] = who;
+    lastMark = 3 * row + column;
 
     if (ComputerOpponent && CheckIfWon())
     {
@@ -576,7 +621,11 @@ void TicTacToe::OnClick(wxCommandEvent& event)
     if (IsWinOrDraw())
         return;
     if (!ComputerOpponent)
+    {
         UpdatePlayerInfo();
+        Announce(FocusedControl(this),
+                 wxString::Format("Player %i (%c) to move.", who == 'X' ? 1 : 2, who));
+    }
 }
 
 void TicTacToe::OnNewGame(wxCommandEvent& event)
@@ -625,6 +674,7 @@ void TicTacToe::PlaceMark(int cell)
     (this->*cellButtons[cell])->SetLabel(wxString::Format("%c", who));
     v[cell / 3][cell % 3] = who;
     board[cell] = who;
+    lastMark = cell;
 }
 
 void TicTacToe::Reset()
@@ -698,16 +748,18 @@ bool TicTacToe::IsWinOrDraw()
             scoreX++;
         else
             scoreO++;
+        const wxString how = MarkTaken(this, lastMark) + ", completing the " + LineName(wl) + ".";
         if (ComputerOpponent && who == 'O')
-            ShowEndOfGame("Oh no! The Computer (O) has won!", modalOpen);
+            ShowEndOfGame("Oh no! The Computer (O) has won!", how, modalOpen);
         else
             ShowEndOfGame(wxString::Format("Congratulations, Player %i (%c) has won!", winner, who),
-                          modalOpen);
+                          how, modalOpen);
     }
     else if (CheckIfDraw())
     {
         scoreTies++;
-        ShowEndOfGame("Sorry, the game is over as a draw!", modalOpen);
+        ShowEndOfGame("Sorry, the game is over as a draw!",
+                      MarkTaken(this, lastMark) + ", the last empty cell.", modalOpen);
     }
     else
     {
@@ -715,6 +767,10 @@ bool TicTacToe::IsWinOrDraw()
     }
     UpdateScore();
     EnableButtons(false);
+    // The closed board may have held the focus; the keyboard goes where the
+    // next game starts, and a screen reader says the new score there.
+    Announce(bNew, score->GetValue());
+    bNew->SetFocus();
     return true;
 }
 
@@ -771,9 +827,14 @@ void TicTacToe::MakeMove(int move, int row, int column)
     }
 
     if (IsWinOrDraw())
+    {
         hasAnyWon = true;
+    }
     else
+    {
         UpdatePlayerInfo();
+        Announce(FocusedControl(this), MarkTaken(this, lastMark) + ". Your turn.");
+    }
     ReplayHeldCommands();
 }
 
@@ -795,6 +856,7 @@ void TicTacToe::FillTheFirstBlank(wxString w)
     board[cell] = who;
     (this->*cellButtons[cell])->SetLabel(w);
     v[cell / 3][cell % 3] = who;
+    lastMark = cell;
 }
 
 int TicTacToe::HasToBlock()
@@ -892,8 +954,29 @@ void OnCellClicked(GObject* widget, gpointer button)
     });
 }
 
+// GTK ties each static text to the next control that takes the focus, as
+// its mnemonic label, and screen readers then read that text as the
+// control's name: the credit line would name the score line. The window's
+// texts are titles, not labels, so each tie is undone as it is made.
+void OnMnemonicWidgetChanged(GObject* label, GParamSpec* /* property */, gpointer /* data */)
+{
+    if (gtk_label_get_mnemonic_widget(GTK_LABEL(label)))
+        gtk_label_set_mnemonic_widget(GTK_LABEL(label), nullptr);
+}
+
+void KeepTextsUnattached(TicTacToe* game)
+{
+    for (wxWindow* child : game->GetChildren())
+    {
+        if (wxDynamicCast(child, wxStaticText))
+            g_signal_connect(child->GetHandle(), "notify::mnemonic-widget",
+                             G_CALLBACK(OnMnemonicWidgetChanged), nullptr);
+    }
+}
+
 void PrepareForScreenReaders(TicTacToe* game)
 {
+    KeepTextsUnattached(game);
     SetAccessibleName(game->score, "Score");
     SetAccessibleName(game->player, "Current player");
     for (wxButton* TicTacToe::*member : cellButtons)
@@ -903,6 +986,67 @@ void PrepareForScreenReaders(TicTacToe* game)
         g_signal_connect(cell->GetHandle(), "notify::label", G_CALLBACK(OnCellLabelChanged), cell);
         g_signal_connect(cell->GetHandle(), "clicked", G_CALLBACK(OnCellClicked), cell);
     }
+}
+
+// Announcements go through the accessible description of the control that
+// has the focus: Orca speaks a new description of the focused control, and
+// a control's description with the control when it gets the focus. (It
+// drops name changes of other controls, and the announcement signal of
+// newer ATK versions is not heard by every Orca in use.) The description is
+// emptied first: ATK tells of no first description, and Orca says nothing
+// for a description that is the one it has just said. It is emptied again
+// when the focus leaves, or Orca would read it as the control's own each
+// time the control gets the focus.
+gboolean OnAnnouncerFocusOut(GtkWidget* widget, GdkEvent* /* event */, gpointer /* data */)
+{
+    atk_object_set_description(gtk_widget_get_accessible(widget), "");
+    return FALSE;
+}
+
+void Announce(wxWindow* control, const wxString& text)
+{
+    GtkWidget* widget = control->GetHandle();
+    AtkObject* accessible = gtk_widget_get_accessible(widget);
+    atk_object_set_description(accessible, "");
+    atk_object_set_description(accessible, text.utf8_str());
+    static const char* const clearsItself = "tictactoe-announcer";
+    if (!g_object_get_data(G_OBJECT(widget), clearsItself))
+    {
+        g_object_set_data(G_OBJECT(widget), clearsItself, widget);
+        g_signal_connect(widget, "focus-out-event", G_CALLBACK(OnAnnouncerFocusOut), nullptr);
+    }
+}
+
+// The toolkit makes the native message box only as it shows it, so the
+// detail is given to the box from GTK's own show signal. Orca says the
+// alert's description after its text.
+struct MessageDetail
+{
+    wxString text;
+    bool given;
+};
+
+gboolean GiveDetail(GSignalInvocationHint* /* hint */, guint /* count */, const GValue* parameters,
+                    gpointer data)
+{
+    MessageDetail* detail = static_cast<MessageDetail*>(data);
+    GObject* shown = static_cast<GObject*>(g_value_get_object(&parameters[0]));
+    if (!detail->given && GTK_IS_MESSAGE_DIALOG(shown))
+    {
+        atk_object_set_description(gtk_widget_get_accessible(GTK_WIDGET(shown)),
+                                   detail->text.utf8_str());
+        detail->given = true;
+    }
+    return TRUE;
+}
+
+void ShowModalWithDetail(wxMessageDialog& dialog, const wxString& text)
+{
+    MessageDetail detail{ text, false };
+    const guint show = g_signal_lookup("show", GTK_TYPE_WIDGET);
+    const gulong hook = g_signal_add_emission_hook(show, 0, GiveDetail, &detail, nullptr);
+    dialog.ShowModal();
+    g_signal_remove_emission_hook(show, hook);
 }
 
 // Sizing a window not yet shown by its client area also asks GTK for that
@@ -936,6 +1080,15 @@ void GiveLookAfterCreation(wxControl* control, const Look& look)
 // The port names every control by its label.
 void PrepareForScreenReaders(TicTacToe* /* game */)
 {
+}
+
+void Announce(wxWindow* /* control */, const wxString& /* text */)
+{
+}
+
+void ShowModalWithDetail(wxMessageDialog& dialog, const wxString& /* detail */)
+{
+    dialog.ShowModal();
 }
 
 void EndClientSizeRequest(TicTacToe* /* game */)
