@@ -116,20 +116,22 @@ wxString CellName(const wxButton* cell)
 wxString MarkTaken(const TicTacToe* game, int cell)
 {
     const char letter = game->board[cell];
-    const wxString who = game->ComputerOpponent && letter == 'O' ? wxString("Computer")
-                                                                   : wxString(letter);
+    const wxString who =
+        game->ComputerOpponent && letter == 'O' ? wxString("Computer") : wxString(letter);
     return who + " took " + CellPlace(cell);
 }
 
 // The lines by WinLine, as a screen reader says them.
 const char* LineName(WinLine line)
 {
+    // clang-format off
     static const char* const names[8] = {
         "top row",     "middle row",    "bottom row",
         "left column", "middle column", "right column",
         "diagonal from top left to bottom right",
         "diagonal from top right to bottom left",
     };
+    // clang-format on
     return names[line];
 }
 
@@ -1040,11 +1042,11 @@ gboolean GiveDetail(GSignalInvocationHint* /* hint */, guint /* count */, const 
     return TRUE;
 }
 
-void ShowModalWithDetail(wxMessageDialog& dialog, const wxString& text)
+void ShowModalWithDetail(wxMessageDialog& dialog, const wxString& detail)
 {
-    MessageDetail detail{ text, false };
+    MessageDetail given{ detail, false };
     const guint show = g_signal_lookup("show", GTK_TYPE_WIDGET);
-    const gulong hook = g_signal_add_emission_hook(show, 0, GiveDetail, &detail, nullptr);
+    const gulong hook = g_signal_add_emission_hook(show, 0, GiveDetail, &given, nullptr);
     dialog.ShowModal();
     g_signal_remove_emission_hook(show, hook);
 }

@@ -69,7 +69,8 @@ std::vector<AtkObject*> Related(wxWindow* window, AtkRelationType type)
 
 std::string Description(wxWindow* window)
 {
-    const char* description = atk_object_get_description(gtk_widget_get_accessible(window->GetHandle()));
+    const char* description =
+        atk_object_get_description(gtk_widget_get_accessible(window->GetHandle()));
     return description ? description : "";
 }
 
@@ -155,12 +156,14 @@ TEST_F(GameTest, NoTitleTextLabelsAControl)
             EXPECT_TRUE(Related(text, ATK_RELATION_LABEL_FOR).empty()) << text->GetLabel();
         for (wxWindow* line : lines)
             EXPECT_TRUE(Related(line, ATK_RELATION_LABELLED_BY).empty()) << AccessibleName(line);
-        for (wxWindow* control : { static_cast<wxWindow*>(game->cCo), static_cast<wxWindow*>(game->bNew) })
+        for (wxWindow* control :
+             { static_cast<wxWindow*>(game->cCo), static_cast<wxWindow*>(game->bNew) })
         {
             for (AtkObject* label : Related(control, ATK_RELATION_LABELLED_BY))
             {
                 for (wxStaticText* text : texts)
-                    EXPECT_NE(label, gtk_widget_get_accessible(text->GetHandle())) << text->GetLabel();
+                    EXPECT_NE(label, gtk_widget_get_accessible(text->GetHandle()))
+                        << text->GetLabel();
             }
         }
         ClickNewGame();
