@@ -157,6 +157,13 @@ void ShowModalWithDetail(wxMessageDialog& dialog, const wxString& detail);
 // their labels. Defined with the port-specific code.
 void PrepareForScreenReaders(TicTacToe* game);
 
+// ---- the window's icon ----
+
+// Gives the window the game's icon in its sizes where the port draws a
+// window's own icon (title bars, task bars and window switchers on X11).
+// Defined with the port-specific code.
+void GiveWindowIcon(TicTacToe* game);
+
 // The board buttons' two shades.
 const wxColour darkShade(150, 150, 150);
 const wxColour lightShade(230, 230, 230);
@@ -296,6 +303,11 @@ int FindPattern(const char board[9], char letter)
     return -1;
 }
 
+bool IsClosing(wxWindow* window)
+{
+    return wxTheApp && wxTheApp->IsScheduledForDestruction(window);
+}
+
 // Waits before the computer's reply. The window goes on painting and taking
 // input meanwhile, so the human's mark and the computer's player line are
 // seen, and a command given during the wait is held by the window itself
@@ -303,11 +315,12 @@ int FindPattern(const char board[9], char letter)
 // is handled, so that no port holds input back in a way of its own; the
 // toolkit's own queue (the thread kind) is not, since a yield for every kind
 // would also run idle time and so delete a window closed during the wait.
-void PauseForReply(int milliseconds)
+// A window closed meanwhile waits no longer.
+void PauseForReply(wxWindow* window, int milliseconds)
 {
     const long nativeEvents = wxEVT_CATEGORY_ALL & ~wxEVT_CATEGORY_THREAD;
     const wxStopWatch watch;
-    while (watch.Time() < milliseconds)
+    while (watch.Time() < milliseconds && !IsClosing(window))
     {
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
             loop->YieldFor(nativeEvents);
@@ -315,11 +328,6 @@ void PauseForReply(int milliseconds)
         if (left > 0)
             wxMilliSleep(std::min(5L, left));
     }
-}
-
-bool IsClosing(wxWindow* window)
-{
-    return wxTheApp && wxTheApp->IsScheduledForDestruction(window);
 }
 
 void ShowEndOfGame(const wxString& message, const wxString& detail, bool& modalOpen)
@@ -519,6 +527,7 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
     }
     PrepareForScreenReaders(this);
     KeepTextReadableOnDarkThemes(this);
+    GiveWindowIcon(this);
 
     sizer->Add(titleTextPart1, 0, wxALL, 10);
     sizer->Add(titleText, 0, wxALL | wxALIGN_CENTER, 10);
@@ -798,11 +807,15 @@ void TicTacToe::MakeMove(int move, int row, int column)
     bool madeMove = false;
     UpdatePlayerInfo();
     replying = true;
-    PauseForReply(pauseBeforeReply);
+    PauseForReply(this, pauseBeforeReply);
     replying = false;
     if (IsClosing(this))
     {
-        heldCommands.clear(); // closed during the pause: nobody is left to answer
+        // Closed during the pause: nobody is left to answer. The window is
+        // deleted at idle time, which the pause's yielding has used up; without
+        // a new one it would stay on screen until the next input came.
+        heldCommands.clear();
+        wxWakeUpIdle();
         return;
     }
 
@@ -898,6 +911,8 @@ void SetColours(wxWindow* window, const Look& look)
 #ifdef __WXGTK__
 
 #include <gtk/gtk.h>
+
+#include "icons.h"
 
 namespace
 {
@@ -1051,6 +1066,25 @@ void ShowModalWithDetail(wxMessageDialog& dialog, const wxString& detail)
     g_signal_remove_emission_hook(show, hook);
 }
 
+// The pictures are the installed icon's, compiled in as pixels, so that the
+// window shows them wherever the program runs from and nothing is decoded at
+// start-up; GTK hands them to the window manager as the window is shown.
+void GiveWindowIcon(TicTacToe* game)
+{
+    wxIconBundle icons;
+    for (const IconPicture& picture : iconPictures)
+    {
+        // The bitmap takes over the picture, which only refers to the pixels.
+        GdkPixbuf* pixbuf =
+            gdk_pixbuf_new_from_data(picture.pixels, GDK_COLORSPACE_RGB, TRUE, 8, picture.size,
+                                     picture.size, picture.rowstride, nullptr, nullptr);
+        wxIcon icon;
+        icon.CopyFromBitmap(wxBitmap(pixbuf));
+        icons.AddIcon(icon);
+    }
+    game->SetIcons(icons);
+}
+
 // Sizing a window not yet shown by its client area also asks GTK for that
 // area until the next idle time, and the end of that request lays out and
 // paints the whole window a second time (4.0 M instructions, 1.2 % of the
@@ -1091,6 +1125,12 @@ void Announce(wxWindow* /* control */, const wxString& /* text */)
 void ShowModalWithDetail(wxMessageDialog& dialog, const wxString& /* detail */)
 {
     dialog.ShowModal();
+}
+
+// Windows takes the window's icon from the program's resources, macOS from
+// its application bundle.
+void GiveWindowIcon(TicTacToe* /* game */)
+{
 }
 
 void EndClientSizeRequest(TicTacToe* /* game */)
