@@ -6,7 +6,7 @@ Usage: python3 -m outside.orca_test PATH-TO-tictactoe [unittest options]
 Orca runs on a private desktop (see orca_session); every key goes through
 the X server, as a keyboard's would, and what is checked is what Orca says
 after it, read from its debug log. The accessibility tree is read only to
-know where the computer went and when a new game has started.
+check that the game went as written and that a new game has started.
 """
 
 import os
@@ -187,11 +187,6 @@ class HeardThroughOrca(unittest.TestCase):
         self.close_message(two_player_score(0, 0, 1))
 
 
-def main():
-    global PROGRAM
+if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)
-
-
-if __name__ == "__main__":
-    main()
