@@ -985,7 +985,7 @@ void KeepTextsUnattached(TicTacToe* game)
 {
     for (wxWindow* child : game->GetChildren())
     {
-        if (wxDynamicCast(child, wxStaticText))
+        if (dynamic_cast<wxStaticText*>(child))
             g_signal_connect(child->GetHandle(), "notify::mnemonic-widget",
                              G_CALLBACK(OnMnemonicWidgetChanged), nullptr);
     }
