@@ -181,6 +181,81 @@ class FirstView(GameTestCase):
         self.assertEqual(game.labels(), ".........")
         self.assertEqual(game.board_colours(), [DARK] * 9)
 
+    def test_window_class_names_the_desktop_entry(self):
+        # The toolkit derives the window's WM_CLASS from the program's name;
+        # shells match a window to its desktop entry, and so to the entry's
+        # name and icon, by its instance (the entry's id, its file name) or
+        # by its class (the entry's StartupWMClass).
+        path = os.environ.get("TICTACTOE_DESKTOP_ENTRY")
+        if not path:
+            self.skipTest("TICTACTOE_DESKTOP_ENTRY names no desktop entry")
+        entry = desktop_entry(path)
+        self.assertIn("StartupWMClass", entry)
+        game = self.start()
+        self.assertEqual(tuple(game.window.get_wm_class()),
+                         (os.path.basename(path)[:-len(".desktop")], entry["StartupWMClass"]))
+
+
+def desktop_entry(path):
+    """The keys of a desktop file's [Desktop Entry] group."""
+    keys, group = {}, None
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if line.startswith("["):
+                group = line
+            elif group == "[Desktop Entry]" and "=" in line and not line.startswith("#"):
+                key, value = line.split("=", 1)
+                keys[key.strip()] = value.strip()
+    return keys
+
+
+class KeyboardOnly(GameTestCase):
+    def choose_by_keys(self, game, item, mnemonic):
+        """Alt+G, then the item's mnemonic; the caller waits for its effect. A
+        window that has just opened may not take keys yet, so Alt+G is
+        pressed again until the menu opens."""
+        for _ in range(5):
+            desktop.keys("Alt_L", "g")
+            try:
+                wait_until(lambda: game._open_item(item), timeout=1, what="the Game menu open")
+                break
+            except AssertionError:
+                continue
+        else:
+            self.fail("Alt+G does not open the Game menu")
+        desktop.keys(mnemonic)
+
+    def test_whole_game_without_a_mouse(self):
+        # New Game from the Game menu, five marks with Tab, Space and Enter
+        # that win for X, the real end-of-game message answered with Enter,
+        # then Exit from the menu.
+        game = self.start()
+        wait_until(lambda: desktop.active_window() == game.window.id,
+                   what="the game window active")
+        self.choose_by_keys(game, "New Game", "n")
+        wait_until(lambda: all(game.enabled_cells()), what="a new game")
+        # The focus starts on New Game; Tab leads on to the board, cell by cell:
+        # X on 0, O on 1, X on 4, O on 5, X on 8.
+        for keys, marks in ((["Tab", "space"], "X........"), (["Tab", "Return"], "XO......."),
+                            (["Tab"] * 3 + ["space"], "XO..X...."),
+                            (["Tab", "Return"], "XO..XO..."),
+                            (["Tab"] * 3 + ["space"], "XO..XO..X")):
+            for key in keys:
+                desktop.keys(key)
+            wait_until(lambda: game.labels() == marks, what="the board " + marks)
+        message = wait_until(lambda: game.window_titled(MESSAGE_TITLE), what="the win message")
+        self.assertEqual(game.message_box()[0], X_WINS)
+        wait_until(lambda: desktop.active_window() == message.id, what="the message active")
+        desktop.keys("Return")
+        wait_until(lambda: game.window_titled(MESSAGE_TITLE) is None,
+                   what="Enter closing the message")
+        wait_until(lambda: game.score() == two_player_score(1, 0, 0), what="the new score")
+        wait_until(lambda: desktop.active_window() == game.window.id,
+                   what="the game window active again")
+        self.choose_by_keys(game, "Exit", "x")
+        self.assert_ends_cleanly(game)
+
 
     def test_window_carries_the_game_icon(self):
         # A copy of the program away from the source and build trees shows
