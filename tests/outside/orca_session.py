@@ -18,7 +18,9 @@ import time
 
 from outside.children import die_with_parent, stop_processes, wait_until
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{.*\})?$")
+# Orca's log line for an utterance: the text, then the voice it is spoken in
+# ({...} or [{...}]), if any.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:[\[{].*)?$")
 READY = "Screen reader on."
 
 

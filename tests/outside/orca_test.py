@@ -28,6 +28,9 @@ PLACES = ["top left", "top centre", "top right",
 
 SPEECH_WAIT = 10.0
 
+# The window's title texts, top to bottom.
+TITLES = ["A Game of", "Tic Tac Toe", "by the Tic Tac Toe developers"]
+
 
 def setUpModule():
     global desktop, orca
@@ -89,7 +92,7 @@ class HeardThroughOrca(unittest.TestCase):
         self.game = Game(desktop, PROGRAM)
         self.addCleanup(self.game.kill)
         self.transcript = []
-        self.listen("Tic Tac Toe frame.", "New Game push button.")
+        self.listen("New Game push button.")
 
     def listen(self, *phrases):
         """Waits until Orca has said the phrases, in this order, since the
@@ -133,6 +136,16 @@ class HeardThroughOrca(unittest.TestCase):
         self.press("space")
         self.wait_for_board(".........")
         wait_until(lambda: all(self.game.enabled_cells()), what="the board open")
+
+    def test_titles_read_in_a_review_of_the_window(self):
+        # Orca's flat review, line by line upwards from New Game (KP_Home,
+        # the 7 of the keypad): the check box, the two lines, then the titles.
+        for line in ("Against the Computer?", "Current: Player 1 (X)", "Score: Player X = 0",
+                     TITLES[2], TITLES[1], TITLES[0]):
+            self.press("KP_Home", line)
+        # Tab leaves the review: it goes on from New Game, past the closed
+        # board, to the score line.
+        self.press("Tab", "Score read only text.")
 
     def test_game_against_the_computer_to_its_win(self):
         self.press("Shift_L+Tab", "Against the Computer? check box not checked.")
