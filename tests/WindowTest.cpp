@@ -2,6 +2,8 @@
 
 #include "GameTest.h"
 
+#include <wx/display.h>
+
 #include <memory>
 
 #ifdef __WXGTK__
@@ -336,6 +338,32 @@ TEST_F(GameTest, ExitClosesTheWindow)
     Flush();
     EXPECT_EQ(wxTopLevelWindows.Find(game), nullptr);
     game = nullptr;
+}
+
+// Each cell is as large as a button showing its mark in the cell's own font.
+// On a screen too small for the window, as with large text on a laptop's,
+// the marks' font is smaller and the whole window fits in the work area: the
+// tests run again with text large enough for that on the tests' screen.
+TEST_F(GameTest, MarksFitTheirCellsAndTheWindowItsScreen)
+{
+    ClickNewGame();
+    Play("04");
+    Flush();
+    for (int cell : { 0, 4 })
+    {
+        wxButton* button = CellButton(game, cell);
+        const wxSize size = button->GetSize();
+        const wxSize needed = button->GetBestSize();
+        EXPECT_TRUE(size.x >= needed.x && size.y >= needed.y)
+            << "cell " << cell << " is " << size.x << " x " << size.y << ", its mark in "
+            << button->GetFont().GetPointSize() << " points needs " << needed.x << " x "
+            << needed.y;
+    }
+    const wxRect area = wxDisplay(game).GetClientArea();
+    const wxRect window = game->GetRect();
+    EXPECT_TRUE(area.Contains(window))
+        << "the window at " << window.x << ", " << window.y << ", " << window.width << " x "
+        << window.height << " is not inside the work area " << area.width << " x " << area.height;
 }
 
 #ifdef __WXGTK__

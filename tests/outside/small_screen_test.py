@@ -2,7 +2,8 @@
 laptop's 1366 x 768 screen with a desktop panel across its top, and the
 desktop's text scaled by 1.25 and by 1.5. Every cell and every text must
 stand wholly inside the work area (the screen less the panel), when the
-window opens and once it is maximised, and the game must be playable there.
+window opens and once it is maximised, and the game must be playable there;
+the About box opens in the middle of the work area.
 
 Usage: python3 -m outside.small_screen_test PATH-TO-tictactoe [unittest options]
 """
@@ -14,6 +15,7 @@ import unittest
 from outside import desktops_test
 from outside.desktop import Desktop, Game, extents, wait_until
 from outside.desktops_test import client_rect, ink_box, inside, labels, settled, text_faults
+from outside.values import ABOUT_TITLE
 
 PROGRAM = None
 desktop = None
@@ -102,6 +104,20 @@ class SmallScreenLargeText(unittest.TestCase):
                 settled(lambda: client_rect(game.window), "the maximised window to settle")
                 self.assertEqual(self.faults(game), [], "maximised")
                 self.assertEqual(game.printed(), "")
+
+    def test_about_box_centred_in_the_work_area(self):
+        game = Game(desktop, PROGRAM)
+        self.addCleanup(game.kill)
+        game.choose("About")
+        window = wait_until(lambda: game.window_titled(ABOUT_TITLE), what="the About box")
+        box = settled(lambda: desktop.outer_geometry(window)[0], "the About box to settle")
+        x, y, width, height = work_area()
+        self.assertEqual(box[:2], (x + (width - box[2]) // 2, y + (height - box[3]) // 2),
+                         "the About box %s is not centred in the work area %s"
+                         % (box, work_area()))
+        desktop.keys("Escape")
+        wait_until(lambda: game.window_titled(ABOUT_TITLE) is None, what="the box closed")
+        self.assertEqual(game.printed(), "")
 
     def faults(self, game):
         """Everything that keeps a control or a text from being seen whole."""
