@@ -236,16 +236,29 @@ class WhatIsRead(ScreenReaderTestCase):
         desktop.keys("Alt_L", "F4")
         wait(lambda: about_box() is None, "the About box closed")
 
-        # Chosen through the menu item's own action, with the menu closed, as
-        # a screen reader's "activate" does: the box opens without a warning,
-        # and the game goes on answering while it is open.
-        reader.press("menu item", "About")
-        wait(about_box, "the About box opened by the item's action")
-        asked = time.monotonic()
-        self.assertEqual(reader.line("Score"), FIRST_SCORE)
-        self.assertLess(time.monotonic() - asked, 2.0, "the game answered only after a wait")
-        desktop.keys("Alt_L", "F4")
-        wait(lambda: about_box() is None, "the About box closed")
+        # Chosen through the menu item's own action, as a screen reader's
+        # "activate" does, with the menu closed and with it open: the box
+        # opens without a warning, the menu is closed, and the game goes on
+        # answering while the box is open.
+        score = reader.find("text", "Score")
+        item = reader.find("menu item", "About")
+        for menu_open in (False, True):
+            with self.subTest(menu_open=menu_open):
+                if menu_open:
+                    desktop.keys("Alt_L", "g")
+                    wait(lambda: has_state(item, "showing"), "the menu open")
+                reader.press("menu item", "About")
+                wait(about_box, "the About box opened by the item's action")
+                asked = time.monotonic()
+                try:
+                    line = text_of(score)
+                except GLib.Error as error:
+                    line = error.message
+                self.assertEqual(line, FIRST_SCORE)
+                self.assertLess(time.monotonic() - asked, 2.0, "the game answered only after a wait")
+                self.assertFalse(has_state(item, "showing"), "the menu stayed open")
+                desktop.keys("Alt_L", "F4")
+                wait(lambda: about_box() is None, "the About box closed")
         self.assertEqual(reader.game.printed(), "")
 
 
