@@ -1041,14 +1041,20 @@ void KeepTextsUnattached(TicTacToe* game)
 // menu and activates it from inside the tool's call, so that About's modal
 // box would hold up every later call until it closed, and its clean-up
 // afterwards walks the accessible tree into objects that are not widgets'
-// (each step printing a GTK warning). The action of such an item is taken
-// over: it activates the item once the event loop is free, as a choice by the
-// keyboard does; items of an open menu keep GTK's action.
+// (each step printing a GTK warning). For an item of an open menu, GTK's
+// action leaves the tool's calls unanswered for as long as About is open too.
+// So the action is taken over: it activates the item once the event loop is
+// free, as a choice by the keyboard does, and an open menu closes first, as
+// it does when its item is clicked.
 gboolean (*gtkMenuItemAction)(AtkAction*, gint) = nullptr;
 
 gboolean ActivateLater(gpointer item)
 {
-    gtk_widget_activate(GTK_WIDGET(item));
+    GtkWidget* menu = gtk_widget_get_parent(GTK_WIDGET(item));
+    if (GTK_IS_MENU_SHELL(menu) && gtk_widget_get_mapped(GTK_WIDGET(item)))
+        gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), GTK_WIDGET(item), TRUE);
+    else
+        gtk_widget_activate(GTK_WIDGET(item));
     g_object_unref(item);
     return G_SOURCE_REMOVE;
 }
@@ -1056,7 +1062,7 @@ gboolean ActivateLater(gpointer item)
 gboolean ClickMenuItem(AtkAction* action, gint index)
 {
     GtkWidget* item = gtk_accessible_get_widget(GTK_ACCESSIBLE(action));
-    if (index != 0 || !item || gtk_widget_get_mapped(item))
+    if (index != 0 || !item)
         return gtkMenuItemAction(action, index);
     if (!gtk_widget_get_sensitive(item) || !gtk_widget_get_visible(item))
         return FALSE;
