@@ -281,8 +281,16 @@ class PlayedThroughTheAccessibilityInterface(ScreenReaderTestCase):
         self.assertEqual(reader.cell_names(), names("XXXOO...."))
         self.assertEqual(reader.line("Current player"), X_LINE)
 
-        # New Game clears the cells' names with the board and keeps the score.
-        self.new_game(reader)
+        # New Game, chosen through its item's action with the Game menu open,
+        # closes the menu as a click does, clears the cells' names with the
+        # board and keeps the score.
+        item = reader.find("menu item", "New Game")
+        desktop.keys("Alt_L", "g")
+        wait(lambda: has_state(item, "showing"), "the menu open")
+        reader.press("menu item", "New Game")
+        wait(lambda: reader.cell_names() == names(EMPTY) and all(reader.cells_enabled()),
+             "a new game")
+        wait(lambda: not has_state(item, "showing"), "the menu closed")
         self.assertEqual(reader.line("Score"), two_player_score(1, 0, 0))
 
     def test_two_player_draw(self):
