@@ -134,6 +134,35 @@ TEST_F(GameTest, DisabledBoardIgnoresARealClick)
     EXPECT_EQ(BoardArray(game), "0000X0000");
 }
 
+class RealPauseOnScreen : public GameTest
+{
+protected:
+    RealPauseOnScreen() { realPause = true; }
+};
+
+// A real click during the computer's pause waits behind a command given
+// before it, as every command does: after the reply, New Game and then X's
+// mark on the fresh board, answered in its turn.
+TEST_F(RealPauseOnScreen, RealClickWaitsBehindACommandGivenBeforeIt)
+{
+    WaitUntilOnScreen(game);
+    SetComputer(true);
+    PointInto(game->b22);
+    wxUIActionSimulator mouse; // made out of the pause: making one yields
+    bool given = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        ClickNewGame();
+        mouse.MouseClick();
+        given = true;
+    });
+    timer.StartOnce(0);
+    Click(0);
+    ASSERT_TRUE(given) << "the timer did not fire during the pause";
+    EXPECT_TRUE(WaitFor([this] { return Labels(game) == "....O...X"; }))
+        << "the board is " << Labels(game);
+}
+
 class PauseOnScreen : public GameTest, public ::testing::WithParamInterface<const char*>
 {
 protected:
