@@ -345,10 +345,16 @@ void ShowEndOfGame(const wxString& message, const wxString& detail, bool& modalO
 // its content need more.
 const wxSize smallestWindow(580, 640);
 
-// A read-only line as wide as the longest text it shows, with its frame.
+// What the toolkit leaves out when it measures a read-only line's frame.
+// Defined with the port-specific code.
+int FrameLeftOut(wxTextCtrl* line);
+
+// A read-only line as wide as the longest text it shows, with its frame. A
+// line a pixel too narrow would show its text scrolled, not centred, and cut.
 void MakeRoomForText(wxTextCtrl* line, const wxString& longest)
 {
-    line->SetMinSize(wxSize(line->GetSizeFromTextSize(line->GetTextExtent(longest).x).x, -1));
+    const int width = line->GetSizeFromTextSize(line->GetTextExtent(longest).x).x;
+    line->SetMinSize(wxSize(width + FrameLeftOut(line), -1));
 }
 
 // How tall a read-only line must be for its text and its frame. GTK measures
@@ -1177,6 +1183,16 @@ void GiveWindowIcon(TicTacToe* game)
     game->SetIcons(icons);
 }
 
+// The toolkit counts a GTK line's frame as its padding and its text's offset
+// from the left, which is only the left border: the right one is left out.
+int FrameLeftOut(wxTextCtrl* line)
+{
+    GtkStyleContext* style = gtk_widget_get_style_context(line->GetHandle());
+    GtkBorder border;
+    gtk_style_context_get_border(style, gtk_style_context_get_state(style), &border);
+    return border.right;
+}
+
 // Sizing a window not yet shown by its client area also asks GTK for that
 // area until the next idle time, and the end of that request lays out and
 // paints the whole window a second time (4.0 M instructions, 1.2 % of the
@@ -1227,6 +1243,11 @@ void GiveWindowIcon(TicTacToe* /* game */)
 
 void EndClientSizeRequest(TicTacToe* /* game */)
 {
+}
+
+int FrameLeftOut(wxTextCtrl* /* line */)
+{
+    return 0;
 }
 
 } // namespace

@@ -371,8 +371,9 @@ namespace
 {
 
 // What keeps a read-only line from showing its whole text as GTK draws it:
-// glyphs outside the area inside the line's frame, which a text too wide for
-// the line is scrolled across and cut off at; "" where it shows whole.
+// a text whose box (its glyphs and their spacing) does not fit in the area
+// inside the line's frame is scrolled across it, and cut off at one end,
+// rather than centred; "" where it fits.
 std::string TextCutOff(wxTextCtrl* line)
 {
     GtkEntry* entry = GTK_ENTRY(line->GetHandle());
@@ -381,16 +382,16 @@ std::string TextCutOff(wxTextCtrl* line)
     int x = 0;
     int y = 0;
     gtk_entry_get_layout_offsets(entry, &x, &y);
-    PangoRectangle ink;
-    pango_layout_get_pixel_extents(gtk_entry_get_layout(entry), &ink, nullptr);
-    const wxRect glyphs(x + ink.x, y + ink.y, ink.width, ink.height);
+    PangoRectangle box;
+    pango_layout_get_pixel_extents(gtk_entry_get_layout(entry), nullptr, &box);
+    const wxRect text(x + box.x, y + box.y, box.width, box.height);
     const wxRect inside(area.x, area.y, area.width, area.height);
-    if (inside.Contains(glyphs))
+    if (inside.Contains(text))
         return "";
-    return wxString::Format("\"%s\": glyphs at %d, %d, %d x %d, outside the text area at "
+    return wxString::Format("\"%s\": the text at %d, %d, %d x %d, outside the text area at "
                             "%d, %d, %d x %d",
-                            line->GetValue(), glyphs.x, glyphs.y, glyphs.width, glyphs.height,
-                            inside.x, inside.y, inside.width, inside.height)
+                            line->GetValue(), text.x, text.y, text.width, text.height, inside.x,
+                            inside.y, inside.width, inside.height)
         .utf8_string();
 }
 
