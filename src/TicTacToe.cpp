@@ -486,8 +486,8 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
         Look{ wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, ""),
               wxColour(13, 132, 123) });
 
-    // The player line is written by Reset below. The cells start in the light
-    // grey that Reset gives them, so that its shading changes nothing.
+    // The player line is written by Reset below. The cells start dark and
+    // disabled, as the first view shows them (see constructing).
     const long lineStyle = wxTE_READONLY | wxTE_CENTRE;
     score = CreateWithLook<wxTextCtrl>(Look{ scoreFont, wxColour(80, 80, 80) }, this, ID_TS,
                                        "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0",
@@ -499,7 +499,7 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
     for (int cell = 0; cell < 9; cell++)
     {
         this->*cellButtons[cell] = CreateWithLook<wxButton>(
-            Look{ df, wxNullColour, lightShade }, this, ID_B00 + 10 * (cell / 3) + cell % 3, "");
+            Look{ df, wxNullColour, darkShade, false }, this, ID_B00 + 10 * (cell / 3) + cell % 3, "");
     }
     PrepareForScreenReaders(this);
     KeepTextReadableOnDarkThemes(this);
@@ -545,6 +545,7 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
     Reset();
     DarkenButtons(true);
     EnableButtons(false);
+    constructing = false;
     // Keyboard play starts where a game starts, rather than in a read-only
     // line that would show a caret.
     bNew->SetFocus();
@@ -680,6 +681,8 @@ void TicTacToe::Reset()
 
 void TicTacToe::DarkenButtons(bool e)
 {
+    if (constructing)
+        return;
     const wxColour& shade = e ? darkShade : lightShade;
     for (wxButton* TicTacToe::*cell : cellButtons)
         (this->*cell)->SetBackgroundColour(shade);
@@ -687,6 +690,8 @@ void TicTacToe::DarkenButtons(bool e)
 
 void TicTacToe::EnableButtons(bool e)
 {
+    if (constructing)
+        return;
     for (wxButton* TicTacToe::*cell : cellButtons)
         (this->*cell)->Enable(e);
 }

@@ -109,6 +109,11 @@ private:
     bool replying = false;
     bool modalOpen = false;
     std::vector<std::unique_ptr<wxEvent>> heldCommands;
+    // Raised until the constructor ends. The cells are created dark and
+    // disabled, as construction leaves them, and meanwhile neither shaded
+    // nor enabled: its Reset would only undo that, and its last steps redo
+    // it, each change restyling nine native controls.
+    bool constructing = true;
 };
 
 // ---- controls with a look of their own ----
@@ -120,6 +125,7 @@ struct Look
     wxFont font;
     wxColour text = wxNullColour;
     wxColour background = wxNullColour;
+    bool enabled = true;
 };
 
 inline void SetColours(wxWindow* window, const Look& look)
@@ -134,10 +140,13 @@ inline void SetColours(wxWindow* window, const Look& look)
 // and measures a new widget once, with the look it knows by then, and takes
 // a later font in only once the window is on screen, too late for the first
 // layout; other ports give a font only to a native control that exists.
+// Every port creates a control disabled before its creation disabled.
 template <class Control, class... CreateArguments>
 Control* CreateWithLook(const Look& look, CreateArguments&&... arguments)
 {
     Control* control = new Control;
+    if (!look.enabled)
+        control->Disable();
 #ifdef __WXGTK__
     // The control's own SetFont would need the GTK widget.
     control->wxControl::SetFont(look.font);
