@@ -343,13 +343,16 @@ void SetMinHeight(wxTextCtrl* line, int height)
 
 // A board cell as large as a button showing the larger of the two marks. The
 // cells stay empty until a game starts, so a button of their own look
-// measures the marks.
+// measures the mark; both marks are one line of the same height, so only the
+// wider of them is measured on a button.
 void MakeRoomForMarks(TicTacToe* game, const wxFont& markFont)
 {
-    wxButton* probe = CreateWithLook<wxButton>(Look{ markFont }, game, wxID_ANY, "X");
-    wxSize needed = probe->GetBestSize();
-    probe->SetLabel("O");
-    needed.IncTo(probe->GetBestSize());
+    int xWidth = 0, oWidth = 0;
+    game->GetTextExtent("X", &xWidth, nullptr, nullptr, nullptr, &markFont);
+    game->GetTextExtent("O", &oWidth, nullptr, nullptr, nullptr, &markFont);
+    wxButton* probe =
+        CreateWithLook<wxButton>(Look{ markFont }, game, wxID_ANY, oWidth > xWidth ? "O" : "X");
+    const wxSize needed = probe->GetBestSize();
     probe->Destroy();
     for (wxButton* TicTacToe::*cell : cellButtons)
         (game->*cell)->SetMinSize(needed);
@@ -445,6 +448,10 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
       pauseBeforeReply(replyPause)
 {
     SetBackgroundColour(wxColour(240, 240, 240));
+    // The toolkit paints that colour itself, with no erase event, since the
+    // window handles none; on GTK that spares it a drawing context for the
+    // event at every paint (some 1.8 M instructions at the first).
+    SetBackgroundStyle(wxBG_STYLE_SYSTEM);
 
     menubar = new wxMenuBar;
     menuGame = new wxMenu;
@@ -498,8 +505,9 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
     bNew = CreateWithLook<wxButton>(Look{ dbf }, this, ID_BNG, "New Game");
     for (int cell = 0; cell < 9; cell++)
     {
-        this->*cellButtons[cell] = CreateWithLook<wxButton>(
-            Look{ df, wxNullColour, darkShade, false }, this, ID_B00 + 10 * (cell / 3) + cell % 3, "");
+        this->*cellButtons[cell] =
+            CreateWithLook<wxButton>(Look{ df, wxNullColour, darkShade, false }, this,
+                                     ID_B00 + 10 * (cell / 3) + cell % 3, "");
     }
     PrepareForScreenReaders(this);
     KeepTextReadableOnDarkThemes(this);
