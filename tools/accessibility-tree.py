@@ -3,7 +3,7 @@
 
 Usage: tools/accessibility-tree.py [PATH-TO-tictactoe]   (default build/tictactoe)
 
-Starts the program on a private desktop (see tests/e2e/desktop.py) and prints
+Starts the program on a private desktop (see tests/outside/desktop.py) and prints
 its accessibility tree: each object's role and name, a text line's content,
 and "(hidden)" for an object that is not on screen.
 """
@@ -13,8 +13,9 @@ import sys
 import time
 
 here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(here, "..", "tests", "e2e"))
-from desktop import Atspi, Desktop, Game, has_state  # noqa: E402
+# The test package this tool borrows its desktop from.
+sys.path.insert(0, os.path.join(here, "..", "tests"))
+from outside.desktop import Atspi, Desktop, Game, has_state  # noqa: E402
 
 # Menus and their items are on screen only while the menu is open.
 MENU_ROLES = ("menu bar", "menu", "menu item", "separator")

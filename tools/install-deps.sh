@@ -23,6 +23,8 @@ if [ "${1:-}" = test ]; then
     # The end-to-end test of other desktops: a second window manager and
     # another set of fonts.
     packages+=(xfwm4 fonts-liberation2)
+    # Two monitors: Xorg with its dummy video driver, laid out by xrandr.
+    packages+=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
 fi
 if [ "${1:-}" = bench ]; then
     packages+=(xvfb libx11-dev libxext-dev libxtst-dev valgrind)
