@@ -1,5 +1,5 @@
 // plain_gtk: the game's first view built with GTK alone, no wxWidgets: the
-// same widgets, texts, fonts, colours, layout and screen-reader names,
+// same widgets, texts, fonts, colours, layout, icon and screen-reader names,
 // showing the same pixels; the least this window can cost, the benchmark's
 // floor.
 // Licence: MIT (see LICENSE).
@@ -20,6 +20,7 @@
 #include <gtk/gtk.h>
 
 #include "config.h"
+#include "icons.h"
 
 #include <algorithm>
 #include <vector>
@@ -262,6 +263,15 @@ GtkWidget* GameWindow()
     gtk_window_set_title(GTK_WINDOW(window), "Tic Tac Toe");
     gtk_window_set_default_size(GTK_WINDOW(window), 580, 640);
     gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_CENTER);
+    GList* icons = nullptr;
+    for (const IconPicture& picture : iconPictures)
+    {
+        icons = g_list_append(icons, gdk_pixbuf_new_from_data(picture.pixels, GDK_COLORSPACE_RGB,
+                                                              TRUE, 8, picture.size, picture.size,
+                                                              picture.rowstride, nullptr, nullptr));
+    }
+    gtk_window_set_icon_list(GTK_WINDOW(window), icons);
+    g_list_free_full(icons, g_object_unref);
     g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
 
     clientArea = GTK_WIDGET(g_object_new(ClientAreaType(), nullptr));
