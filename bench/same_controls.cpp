@@ -161,7 +161,10 @@ class SameControlsApp : public wxApp
 public:
     // As the game's application says (src/main.cpp), sparing the toolkit
     // its table of languages.
-    wxLayoutDirection GetLayoutDirection() const override { return wxLayout_LeftToRight; }
+    wxLayoutDirection GetLayoutDirection() const override
+    {
+        return wxLayout_LeftToRight;
+    }
 
     bool OnInit() override
     {

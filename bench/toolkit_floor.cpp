@@ -10,7 +10,8 @@
 class FloorFrame : public wxFrame
 {
 public:
-    FloorFrame() : wxFrame(nullptr, wxID_ANY, "Floor", wxDefaultPosition, wxSize(580, 640))
+    FloorFrame()
+        : wxFrame(nullptr, wxID_ANY, "Floor", wxDefaultPosition, wxSize(580, 640))
     {
         wxMenu* menu = new wxMenu;
         menu->Append(wxID_EXIT, "E&xit");
@@ -42,7 +43,10 @@ class FloorApp : public wxApp
 public:
     // As the game's application says (src/main.cpp), sparing the toolkit
     // its table of languages.
-    wxLayoutDirection GetLayoutDirection() const override { return wxLayout_LeftToRight; }
+    wxLayoutDirection GetLayoutDirection() const override
+    {
+        return wxLayout_LeftToRight;
+    }
 
     bool OnInit() override
     {
