@@ -23,3 +23,6 @@ add_custom_command(OUTPUT ${TICTACTOE_ICONS_HEADER}
         -P ${PROJECT_SOURCE_DIR}/cmake/WriteIconsHeader.cmake
     DEPENDS ${icon_pictures} ${PROJECT_SOURCE_DIR}/cmake/WriteIconsHeader.cmake
     COMMENT "Embedding the window's icon")
+# The header by itself, for tools that read the sources without building them
+# (tools/lint.sh).
+add_custom_target(tictactoe_icons DEPENDS ${TICTACTOE_ICONS_HEADER})

@@ -108,6 +108,7 @@ private:
     bool replying = false;
     bool modalOpen = false;
     std::vector<std::unique_ptr<wxEvent>> heldCommands;
+    int lastMark = -1; // cell of the last mark placed, told to screen readers
     // Raised until the constructor ends. The cells are created dark and
     // disabled, as construction leaves them, and meanwhile neither shaded
     // nor enabled: its Reset would only undo that, and its last steps redo
