@@ -23,6 +23,7 @@
 #include "icons.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace
