@@ -24,7 +24,7 @@ mkdir -p "$cache"
 # to link against), so everything that needs them is off, SVG with them.
 wx_flags=(
     --with-msw --disable-shared --without-subdirs --disable-tests
-    --disable-all-features --disable-accessibility
+    --disable-all-features --enable-accessibility
     --without-zlib --without-libpng --without-libjpeg --without-libtiff
     --without-expat --without-liblzma --without-regex --without-nanosvg --disable-svg
     --enable-unicode --enable-longlong --enable-stopwatch --enable-dynlib
