@@ -96,7 +96,8 @@ class WineDesktop:
         # services running between games, so that each game starts quickly.
         probe = os.path.join(self.home, "probe.exe")
         subprocess.run(["x86_64-w64-mingw32-gcc-posix", "-O2", "-Wall", "-Wextra", "-o", probe,
-                        os.path.join(HERE, "probe.c"), "-lgdi32", "-luser32"], check=True)
+                        os.path.join(HERE, "probe.c"), "-lgdi32", "-luser32", "-loleacc",
+                        "-lole32", "-loleaut32"], check=True)
         self.probe = subprocess.Popen(
             ["wine", probe], env=self.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
             stderr=subprocess.DEVNULL, preexec_fn=die_with_parent)
@@ -152,6 +153,16 @@ class WineDesktop:
 
     def state(self, hwnd):
         return self.ask("state", hwnd)
+
+    def focus(self):
+        """The window with the keyboard focus and the active window, as
+        {"focus": HWND, "active": HWND}."""
+        return self.ask("focus")
+
+    def accessible(self, hwnd):
+        """A control's name, role, value and state as a screen reader reads
+        them through its IAccessible, or None where it serves none."""
+        return self.ask("accessible", hwnd)
 
     def ink(self, points, family, bold, text):
         """How the text looks in the toolkit's font of that size, family and weight."""
