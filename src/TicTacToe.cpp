@@ -1143,7 +1143,9 @@ void OnControlKey(wxWindow* frame, wxWindow* control, wxKeyEvent& event)
     }
     else if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && modifiers == wxMOD_NONE && !isText)
     {
-        Press(control);
+        // The key comes through the system's keyboard hook, which must return
+        // before a press that ends the game opens its message box.
+        control->CallAfter([control] { Press(control); });
     }
     else
     {

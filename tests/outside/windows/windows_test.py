@@ -21,10 +21,12 @@ import time
 import unittest
 from collections import Counter
 
-from outside.values import (ABOUT_TITLE, DARK, FIRST_SCORE, GREEN, ICON_SIZES, ID_CHECK_BOX,
-                            ID_NEW_GAME, ID_PLAYER, ID_SCORE, LIGHT, MAIN_TITLE, MESSAGE_TITLE,
-                            O_LINE, START_LINE, X_LINE, X_WINS, computer_score, two_player_score)
+from outside.values import (ABOUT_TITLE, CELL_IDS, COMPUTER_WINS, DARK, FIRST_SCORE, GREEN,
+                            ICON_SIZES, ID_CHECK_BOX, ID_NEW_GAME, ID_PLAYER, ID_SCORE, LIGHT,
+                            MAIN_TITLE, MESSAGE_TITLE, O_LINE, START_LINE, X_LINE, X_WINS,
+                            computer_score, two_player_score)
 from outside.windows.pe_file import RT_MANIFEST, PeFile
+from outside.screen import fake_keys
 from outside.windows.wine_desktop import WineDesktop, WineGame, centre, inset, wait_until
 
 PROGRAM = None
@@ -439,6 +441,134 @@ class AgainstTheComputer(WineTestCase):
                                 % (1000 * (second_o_seen - x_seen)))
         wait_until(lambda: game.player() == X_LINE, what="X's turn again")
         self.assertEqual(game.titles(), [MAIN_TITLE])
+
+
+class KeyboardTestCase(WineTestCase):
+    """Plays with the keys alone: the pointer is never used once the game's
+    window is up, and Wine makes a new window active by itself."""
+
+    def start(self):
+        game = super().start()
+        wait_until(lambda: desktop.focus()["active"] == game.window["hwnd"],
+                   what="the game's window active")
+        self.assertEqual(self.focused(game), ID_NEW_GAME, "the focus is not on New Game")
+        return game
+
+    @staticmethod
+    def focused(game):
+        """The identifier of the game's control that has the focus, or None."""
+        hwnd = desktop.focus()["focus"]
+        return next((c["id"] for c in game.controls["children"] if c["hwnd"] == hwnd), None)
+
+    def press(self, game, keys, effect, what):
+        """Presses keys (one name, or a tuple held together) and waits for
+        the effect."""
+        desktop.keys(*((keys,) if isinstance(keys, str) else keys))
+        try:
+            wait_until(effect, timeout=5, what=what)
+        except AssertionError:
+            self.fail("%s: %s did not do it; the focus is on %s" % (what, keys, self.focused(game)))
+
+    def move(self, game, keys, to):
+        self.press(game, keys, lambda: self.focused(game) == to, "the focus to control %d" % to)
+
+    def mark(self, game, key, cell, board):
+        """Marks the focused cell with Space or Enter; board is the board
+        expected then, a dot for an empty cell."""
+        self.assertEqual(self.focused(game), CELL_IDS[cell])
+        self.press(game, key, lambda: game.labels() == board, "the board %s" % board)
+
+    def new_game_by_keys(self, game):
+        """Closes the end-of-game message with Enter, takes the focus to New
+        Game with Tab and starts the next game with Space."""
+        self.press(game, "Return", lambda: game.message_box() is None, "the message closed")
+        for _ in range(len(CELL_IDS) + 4):
+            if self.focused(game) == ID_NEW_GAME:
+                break
+            desktop.keys("Tab")
+            time.sleep(0.1)
+        self.assertEqual(self.focused(game), ID_NEW_GAME, "Tab does not reach New Game")
+        self.press(game, "space", lambda: game.labels() == "........." and all(
+            game.enabled_cells()), "a new game")
+
+
+class Keyboard(KeyboardTestCase):
+    def test_tab_and_arrows_follow_the_screen(self):
+        game = self.start()
+        # The disabled board is passed over.
+        for control in (ID_SCORE, ID_PLAYER, ID_CHECK_BOX, ID_NEW_GAME):
+            self.move(game, "Tab", control)
+        self.press(game, "space", lambda: all(game.enabled_cells()), "Space on New Game")
+        order = CELL_IDS + [ID_SCORE, ID_PLAYER, ID_CHECK_BOX, ID_NEW_GAME]
+        for control in order:
+            self.move(game, "Tab", control)
+        for control in reversed(order[:-1]):
+            self.move(game, ("Shift_L", "Tab"), control)
+        self.assertEqual(self.focused(game), CELL_IDS[0])
+        # The arrow keys go to the neighbour in their direction, as on GTK:
+        # around the board, and up from its top row to New Game.
+        steps = [("Right", 1), ("Right", 2), ("Down", 5), ("Down", 8), ("Left", 7), ("Up", 4),
+                 ("Left", 3), ("Up", 0), ("Right", 1), ("Up", ID_NEW_GAME), ("Down", 1),
+                 ("Up", ID_NEW_GAME), ("Up", ID_CHECK_BOX), ("Down", ID_NEW_GAME)]
+        for key, to in steps:
+            self.move(game, key, CELL_IDS[to] if to < len(CELL_IDS) else to)
+        # Where no control lies in the key's direction, the focus stays.
+        self.move(game, "Left", ID_NEW_GAME)
+        self.move(game, "Down", CELL_IDS[1])
+        self.assertEqual(game.labels(), ".........", "an arrow key marked a cell")
+
+    def test_two_player_game_to_a_win(self):
+        # X on 0, 1 and 2 wins the top row against O on 3 and 4.
+        game = self.start()
+        self.press(game, "space", lambda: all(game.enabled_cells()), "Space on New Game")
+        self.move(game, "Down", CELL_IDS[1])
+        self.move(game, "Left", CELL_IDS[0])
+        self.mark(game, "space", 0, "X........")
+        self.move(game, "Down", CELL_IDS[3])
+        self.mark(game, "Return", 3, "X..O.....")
+        self.move(game, "Up", CELL_IDS[0])
+        self.move(game, "Right", CELL_IDS[1])
+        self.mark(game, "space", 1, "XX.O.....")
+        self.move(game, "Down", CELL_IDS[4])
+        self.mark(game, "Return", 4, "XX.OO....")
+        self.move(game, "Up", CELL_IDS[1])
+        self.move(game, "Right", CELL_IDS[2])
+        desktop.keys("Return")
+        text, _, _ = wait_until(game.message_box, what="the win message")
+        self.assertEqual(text, X_WINS)
+        self.new_game_by_keys(game)
+        self.assertEqual(game.score(), two_player_score(1, 0, 0))
+        self.assertEqual(game.board_colours(), [LIGHT] * 9)
+        self.assertEqual(game.player(), START_LINE)
+
+    def test_computer_game_to_its_win(self):
+        # X 0, 8, 6: the computer answers 4 and 7, then wins the middle
+        # column on 1.
+        game = self.start()
+        self.move(game, ("Shift_L", "Tab"), ID_CHECK_BOX)
+        # Space and Enter each tick or untick the box.
+        self.press(game, "space", game.ticked, "Space ticking the box")
+        self.press(game, "space", lambda: not game.ticked(), "Space unticking the box")
+        self.press(game, "Return", game.ticked, "Enter ticking the box")
+        wait_until(lambda: game.score() == computer_score(0, 0, 0), what="the computer's score")
+        self.move(game, "Down", ID_NEW_GAME)
+        self.move(game, "Down", CELL_IDS[1])
+        self.move(game, "Left", CELL_IDS[0])
+        self.mark(game, "space", 0, "X...O....")
+        wait_until(lambda: game.player() == X_LINE, what="X's turn")
+        for key, cell in (("Right", 1), ("Right", 2), ("Down", 5), ("Down", 8)):
+            self.move(game, key, CELL_IDS[cell])
+        self.mark(game, "Return", 8, "X...O..OX")
+        wait_until(lambda: game.player() == X_LINE, what="X's turn")
+        self.move(game, "Left", CELL_IDS[7])
+        self.move(game, "Left", CELL_IDS[6])
+        desktop.keys("space")
+        text, _, _ = wait_until(game.message_box, what="the computer's win")
+        self.assertEqual(text, COMPUTER_WINS)
+        self.assertEqual(game.labels(), "XO..O.XOX")
+        self.new_game_by_keys(game)
+        self.assertEqual(game.score(), computer_score(0, 1, 0))
+        self.assertTrue(game.ticked())
 
 
 class About(WineTestCase):
