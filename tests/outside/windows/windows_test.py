@@ -571,6 +571,105 @@ class Keyboard(KeyboardTestCase):
         self.assertTrue(game.ticked())
 
 
+# The cells' names for screen readers, row by row.
+PLACES = ["top left", "top centre", "top right", "middle left", "centre", "middle right",
+          "bottom left", "bottom centre", "bottom right"]
+
+
+class ScreenReaderNames(WineTestCase):
+    """What a screen reader reads as each control's name, asked of the game
+    through Wine's oleacc (AccessibleObjectFromWindow) as a screen reader
+    does when a control takes the focus."""
+
+    def names(self, game):
+        names = {}
+        for control in [ID_SCORE, ID_PLAYER] + CELL_IDS:
+            accessible = desktop.accessible(game.control(control)["hwnd"])
+            self.assertIsNotNone(accessible, "control %d serves no accessible object" % control)
+            names[control] = accessible["name"]
+        return names
+
+    def expected(self, board):
+        names = {ID_SCORE: "Score", ID_PLAYER: "Current player"}
+        for cell, mark in enumerate(board):
+            names[CELL_IDS[cell]] = "%s, %s" % (PLACES[cell], "empty" if mark == "." else mark)
+        return names
+
+    def test_cells_and_lines_named_by_what_they_are(self):
+        game = self.start()
+        self.assertEqual(self.names(game), self.expected("........."))
+        self.new_game(game)
+        self.play(game, [4, 0])
+        self.assertEqual(self.names(game), self.expected("O...X...."))
+        # The lines keep their names whatever they show; the value is the text.
+        self.assertEqual(desktop.accessible(game.control(ID_PLAYER)["hwnd"])["value"], X_LINE)
+        self.new_game(game)
+        self.assertEqual(self.names(game), self.expected("........."))
+
+
+class ExitDuringThePause(KeyboardTestCase):
+    """Exit by Alt+G X and by Alt+F4 while the computer thinks ends the
+    program at once, with nothing more played."""
+
+    def computer_game_at_a_cell(self):
+        game = self.start()
+        self.move(game, ("Shift_L", "Tab"), ID_CHECK_BOX)
+        self.press(game, "space", game.ticked, "Space ticking the box")
+        wait_until(lambda: game.score() == computer_score(0, 0, 0), what="the computer's score")
+        self.move(game, "Down", ID_NEW_GAME)
+        self.move(game, "Down", CELL_IDS[1])
+        return game
+
+    def marks_on(self, game, cells):
+        """Which of the cells show a mark, from one picture of the board."""
+        board = (game.cell(0)["rect"][0], game.cell(0)["rect"][1], game.cell(8)["rect"][2],
+                 game.cell(8)["rect"][3])
+        picture = desktop.grab(board)
+        marked = []
+        for cell in cells:
+            left, top, right, bottom = inset(game.cell(cell)["rect"], 8)
+            rows = [row[left - board[0]:right - board[0]]
+                    for row in picture[top - board[1]:bottom - board[1]]]
+            marked.append(mark_pixels(rows) >= 10)
+        return marked
+
+    def exit_during_the_pause(self, exit_keys):
+        """Marks the top centre cell with Space and gives the exit keys within
+        the pause; returns the seconds from the last key to the end of the
+        program."""
+        for _ in range(3):
+            game = self.computer_game_at_a_cell()
+            fake_keys(desktop.x, ["space"], gap=0.005)
+            marked = time.monotonic()
+            for keys in exit_keys:
+                fake_keys(desktop.x, keys, gap=0.005)
+            given = time.monotonic()
+            if given - marked < PAUSE_WINDOW:
+                break
+            game.kill()
+        else:
+            self.fail("could not give the keys within the computer's pause")
+        # The computer's reply to X on the top centre would be the centre.
+        seen = []
+        while game.process.poll() is None and time.monotonic() - given < 5:
+            seen.append(self.marks_on(game, [1, 4]))
+        ended = time.monotonic() - given
+        self.assertIsNotNone(game.process.poll(), "the program is still running 5 s after Exit")
+        self.assertTrue(any(x for x, _ in seen), "X's mark was never seen")
+        self.assertFalse(any(o for _, o in seen), "the computer played after Exit")
+        self.assertEqual(game.process.returncode, 0)
+        print("\n  %s %.0f ms into the pause: the program ended %.0f ms later"
+              % (" then ".join("+".join(k) for k in exit_keys), 1000 * (given - marked),
+                 1000 * ended), file=sys.stderr)
+        return ended
+
+    def test_exit_from_the_menu(self):
+        self.assertLess(self.exit_during_the_pause([("Alt_L", "g"), ("x",)]), 1.0)
+
+    def test_alt_f4(self):
+        self.assertLess(self.exit_during_the_pause([("Alt_L", "F4")]), 1.0)
+
+
 class About(WineTestCase):
     def test_every_text_whole_and_closed_by_its_close_box(self):
         game = self.start()
