@@ -41,17 +41,26 @@ const int lineCells[8][3] = {
 
 const char emptyCell = '0';
 
+// The ports draw the board's marks in their own ways: each keeps them
+// readable on a dark theme as it must, and gives a cell the colour it shows
+// for one of the board's shades. Defined with the port-specific code.
+void KeepMarksReadableOnDarkThemes(TicTacToe* game);
+void ShadeCell(wxButton* cell, const wxColour& shade);
+
 // A dark desktop theme turns the controls' own text light, while the window
 // keeps painting its light colours behind some of them. Those controls get
 // dark text again, and the two lines a light field, so that their fixed text
-// colours stand on the light ground they were chosen for.
+// colours stand on the light ground they were chosen for. The theme is told
+// by the colours the controls are drawn in rather than by the desktop's dark
+// mode: on Windows the toolkit draws every control in the system's colours,
+// which a high-contrast scheme makes light on dark and the dark app mode
+// leaves as they are.
 void KeepTextReadableOnDarkThemes(TicTacToe* game)
 {
-    if (!wxSystemSettings::GetAppearance().IsDark())
+    if (!wxSystemSettings::GetAppearance().IsUsingDarkBackground())
         return;
     game->cCo->SetForegroundColour(*wxBLACK);
-    for (wxButton* TicTacToe::*cell : cellButtons)
-        (game->*cell)->SetForegroundColour(*wxBLACK);
+    KeepMarksReadableOnDarkThemes(game);
     game->score->SetBackgroundColour(*wxWHITE);
     game->player->SetBackgroundColour(*wxWHITE);
 }
@@ -662,7 +671,7 @@ void TicTacToe::DarkenButtons(bool e)
 {
     const wxColour& shade = e ? darkShade : lightShade;
     for (wxButton* TicTacToe::*cell : cellButtons)
-        (this->*cell)->SetBackgroundColour(shade);
+        ShadeCell(this->*cell, shade);
 }
 
 void TicTacToe::EnableButtons(bool e)
@@ -703,7 +712,7 @@ bool TicTacToe::IsWinOrDraw()
     {
         const int winner = who == 'X' ? 1 : 2;
         for (int cell : lineCells[wl])
-            (this->*cellButtons[cell])->SetBackgroundColour(*wxGREEN);
+            ShadeCell(this->*cellButtons[cell], *wxGREEN);
         if (who == 'X')
             scoreX++;
         else
@@ -963,6 +972,7 @@ void EndClientSizeRequest(TicTacToe* /* game */)
 #include <wx/access.h>
 #endif
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -1167,6 +1177,61 @@ void PrepareForKeyboard(TicTacToe* game)
     }
 }
 
+// ---- dark themes ----
+
+// WCAG's relative luminance of a colour, and the contrast of two.
+double Luminance(const wxColour& colour)
+{
+    auto linear = [](unsigned char channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.Red()) + 0.7152 * linear(colour.Green())
+           + 0.0722 * linear(colour.Blue());
+}
+
+double Contrast(const wxColour& a, const wxColour& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Windows draws the text of a disabled button that has colours of its own in
+// the system's disabled-text colour, whatever the button's own text colour.
+// A dark scheme (high contrast) makes that colour, like the system's text,
+// light, and neither reads on the board's light shades: the marks of a
+// finished game would vanish into the green line. So on a dark scheme the
+// marks keep the system's colours and the shades are darkened instead, all by
+// one factor so that they stay apart, until both colours read on the
+// lightest ground a mark stands on.
+int DarkSchemeLightness()
+{
+    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
+    const wxColour disabled = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    const double enough = 4.5;
+    int lightness = 100; // of ChangeLightness: 100 keeps a colour, 0 makes it black
+    auto reads = [&](const wxColour& ground) {
+        const wxColour shown = ground.ChangeLightness(lightness);
+        return Contrast(shown, text) >= enough && Contrast(shown, disabled) >= enough;
+    };
+    while (lightness > 0 && !(reads(lightShade) && reads(*wxGREEN)))
+        lightness -= 5;
+    return lightness;
+}
+
+// The marks keep the system's colours: see ShadeCell.
+void KeepMarksReadableOnDarkThemes(TicTacToe* /* game */)
+{
+}
+
+void ShadeCell(wxButton* cell, const wxColour& shade)
+{
+    if (wxSystemSettings::GetAppearance().IsUsingDarkBackground())
+        cell->SetBackgroundColour(shade.ChangeLightness(DarkSchemeLightness()));
+    else
+        cell->SetBackgroundColour(shade);
+}
+
 } // namespace
 
 #else // neither GTK nor Windows
@@ -1187,5 +1252,28 @@ void PrepareForKeyboard(TicTacToe* /* game */)
 } // namespace
 
 #endif
+
+#endif
+
+#ifndef __WXMSW__
+
+namespace
+{
+
+// These ports draw a button's mark in its text colour whether or not the
+// button is enabled: on a dark theme the marks are black, as on the light
+// shades of a light theme.
+void KeepMarksReadableOnDarkThemes(TicTacToe* game)
+{
+    for (wxButton* TicTacToe::*cell : cellButtons)
+        (game->*cell)->SetForegroundColour(*wxBLACK);
+}
+
+void ShadeCell(wxButton* cell, const wxColour& shade)
+{
+    cell->SetBackgroundColour(shade);
+}
+
+} // namespace
 
 #endif

@@ -29,7 +29,7 @@ wx_flags=(
     --without-expat --without-liblzma --without-regex --without-nanosvg --disable-svg
     --enable-unicode --enable-longlong --enable-stopwatch --enable-dynlib
     --enable-uxtheme --enable-menus --enable-menubar --enable-accel
-    --enable-button --enable-checkbox --enable-textctrl --enable-stattext
+    --enable-button --enable-checkbox --enable-ownerdrawn --enable-textctrl --enable-stattext
     --enable-msgdlg --enable-image --enable-wxdib --enable-regkey --enable-file --enable-intl --enable-log --enable-ole --enable-dataobj --enable-variant --enable-streams --enable-ffile
 )
 compilers=(CC=$triplet-gcc-posix CXX=$triplet-g++-posix)

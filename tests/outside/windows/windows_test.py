@@ -670,6 +670,159 @@ class ExitDuringThePause(KeyboardTestCase):
         self.assertLess(self.exit_during_the_pause([("Alt_L", "F4")]), 1.0)
 
 
+# Windows's High Contrast Black scheme, as its system colours.
+HIGH_CONTRAST_BLACK = {
+    "ActiveBorder": "255 255 255", "ActiveTitle": "0 0 0", "AppWorkspace": "0 0 0",
+    "Background": "0 0 0", "ButtonAlternateFace": "0 0 0", "ButtonDkShadow": "255 255 255",
+    "ButtonFace": "0 0 0", "ButtonHilight": "255 255 255", "ButtonLight": "255 255 255",
+    "ButtonShadow": "255 255 255", "ButtonText": "255 255 255", "GradientActiveTitle": "0 0 0",
+    "GradientInactiveTitle": "0 0 0", "GrayText": "63 242 63", "Hilight": "26 235 255",
+    "HilightText": "0 0 0", "HotTrackingColor": "255 255 0", "InactiveBorder": "255 255 255",
+    "InactiveTitle": "0 0 0", "InactiveTitleText": "255 255 255", "InfoText": "255 255 255",
+    "InfoWindow": "0 0 0", "Menu": "0 0 0", "MenuBar": "0 0 0", "MenuHilight": "26 235 255",
+    "MenuText": "255 255 255", "Scrollbar": "0 0 0", "TitleText": "255 255 255",
+    "Window": "0 0 0", "WindowFrame": "255 255 255", "WindowText": "255 255 255"}
+PERSONALIZE = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize"
+COLOURS = r"HKCU\Control Panel\Colors"
+# The usual threshold for text, and for a control's shape.
+READABLE, VISIBLE = 4.5, 3.0
+
+
+def luminance(colour):
+    def linear(channel):
+        c = channel / 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    red, green, blue = (linear(c) for c in colour)
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)))
+    return (lb + 0.05) / (la + 0.05)
+
+
+def text_colours(rows):
+    """(ground, ink) of a text: the commonest colour, and the commonest of
+    the others, which is the text's own where it is drawn with grey edges."""
+    counts = Counter(p for row in rows for p in row).most_common(2)
+    return counts[0][0], counts[1][0] if len(counts) > 1 else None
+
+
+class DarkModeAndHighContrast(WineTestCase):
+    """Every text of the window, the board and the About box, measured on the
+    screen against what is drawn around it, in Windows's dark app mode and
+    with High Contrast Black's system colours. Each must read at 4.5:1, or at
+    least as well as in the light theme where the window's fixed colours (or
+    Wine's own light colours) hold it lower there; the check box's square must
+    stand out from its ground at 3:1, or as well as in the light theme."""
+
+    light = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.light = cls.readings()
+        cls.report("light theme", cls.light)
+
+    @staticmethod
+    def report(mode, readings):
+        print("\n  %s: %s" % (mode, ", ".join(
+            "%s %.2f" % (what, contrast(ground, ink) if ink else 1.0)
+            for what, ground, ink in readings)), file=sys.stderr)
+
+    @staticmethod
+    def readings():
+        """(what, ground, ink) of every text: the first view, the marks
+        during a game and once it is won, and the About box; and the check
+        box's square as (what, ground, its most contrasting pixel)."""
+        game = WineGame(desktop, PROGRAM, dark=None)
+        try:
+            found = []
+
+            def read(what, rect):
+                found.append((what,) + text_colours(desktop.grab(rect)))
+            for static in game.statics():
+                if static["text"]:
+                    read("text %r" % static["text"], static["rect"])
+            read("score line", inset(game.refresh(ID_SCORE)["client"], 2))
+            read("player line", inset(game.refresh(ID_PLAYER)["client"], 2))
+            rows = desktop.grab(game.refresh(ID_CHECK_BOX)["rect"])
+            ground = background(rows)
+            label = label_beside_box(rows)
+            square = [row[:label[0]] for row in rows] if label else rows
+            found.append(("check box label",) + text_colours([row[label[0]:] for row in rows]
+                                                             if label else [[ground]]))
+            found.append(("check box square", ground,
+                          max((p for row in square for p in row), key=lambda p: contrast(p,
+                                                                                         ground))))
+            read("New Game", inset(game.refresh(ID_NEW_GAME)["rect"], 8))
+
+            # X on 0, 1 and 2 wins the top row against O on 3 and 4.
+            game.click(game.control(ID_NEW_GAME))
+            wait_until(lambda: all(game.enabled_cells()), what="a new game")
+            for cell, board in zip([0, 3, 1, 4], ["X........", "X..O.....", "XX.O.....",
+                                                  "XX.OO...."]):
+                game.click_cell(cell)
+                wait_until(lambda: game.labels() == board, what="the board %s" % board)
+            game.board_colours()  # the pointer off the board
+            game.wait_still()
+            read("X in play", inset(game.cell(0)["rect"], 8))
+            read("O in play", inset(game.cell(3)["rect"], 8))
+            game.click_cell(2)
+            game.answer_message()
+            wait_until(lambda: not any(game.enabled_cells()), what="the board closed")
+            game.board_colours()
+            game.wait_still()
+            read("X on the winning line", inset(game.cell(0)["rect"], 8))
+            read("O off the line", inset(game.cell(3)["rect"], 8))
+
+            about = WineTestCase.open_about(None, game)
+            time.sleep(0.3)
+            for child in desktop.children(about["hwnd"]):
+                state = desktop.state(child["hwnd"])
+                if state and state["class"].lower() == "static" and state["text"]:
+                    read("About %r" % state["text"].split("\n")[0], state["rect"])
+            desktop.click(*desktop.close_box(about))
+            wait_until(lambda: game.top_level(ABOUT_TITLE) is None, what="the About box closed")
+            return found
+        finally:
+            game.kill()
+
+    def in_mode(self, mode, *commands):
+        """Runs the registry commands (lists of reg's words) that set the
+        mode, measures, and compares with the light theme."""
+        for command in commands:
+            desktop.wine(["wine", "reg"] + command, timeout=60)
+        readings = self.readings()
+        self.report(mode, readings)
+        light = {what: contrast(ground, ink) for what, ground, ink in self.light}
+        short = []
+        for what, ground, ink in readings:
+            ratio = contrast(ground, ink) if ink else 1.0
+            enough = VISIBLE if what == "check box square" else READABLE
+            wanted = min(enough, light[what] - 0.05)
+            if ratio < wanted:
+                short.append("%s: %s on %s, %.2f:1 where %.2f:1 is wanted"
+                             % (what, ink, ground, ratio, wanted))
+        self.assertEqual([what for what, _, _ in readings], [what for what, _, _ in self.light])
+        self.assertEqual(short, [])
+
+    def test_dark_app_mode(self):
+        self.addCleanup(desktop.wine, ["wine", "reg", "delete", PERSONALIZE, "/v",
+                                       "AppsUseLightTheme", "/f"], timeout=60)
+        self.in_mode("dark app mode", ["add", PERSONALIZE, "/v", "AppsUseLightTheme", "/t",
+                                       "REG_DWORD", "/d", "0", "/f"])
+
+    def test_high_contrast_black(self):
+        saved = os.path.join(desktop.home, "colours.reg")
+        desktop.wine(["wine", "reg", "export", COLOURS, saved, "/y"], timeout=60)
+        self.addCleanup(desktop.wine, ["wine", "reg", "import", saved], timeout=60)
+        scheme = os.path.join(desktop.home, "high-contrast.reg")
+        with open(scheme, "w") as f:
+            f.write("REGEDIT4\n\n[%s]\n" % COLOURS.replace("HKCU", "HKEY_CURRENT_USER")
+                    + "".join('"%s"="%s"\n' % item for item in HIGH_CONTRAST_BLACK.items()))
+        self.in_mode("high contrast", ["import", scheme])
+
+
 class About(WineTestCase):
     def test_every_text_whole_and_closed_by_its_close_box(self):
         game = self.start()

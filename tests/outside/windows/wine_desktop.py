@@ -226,7 +226,9 @@ class WineGame:
 
     TITLE = MAIN_TITLE
 
-    def __init__(self, desktop, program):
+    def __init__(self, desktop, program, dark=DARK):
+        """dark is the colour the board's cells show before the first game,
+        or None where any one colour will do."""
         self.desktop = desktop
         self.output = tempfile.TemporaryFile()
         self.process = subprocess.Popen(["wine", program], env=desktop.env,
@@ -236,11 +238,15 @@ class WineGame:
             self.window = wait_until(lambda: self.top_level(self.TITLE, "wx"),
                                      timeout=60, what="the game window")
             self.controls = wait_until(self._controls, what="the game's controls")
-            wait_until(lambda: self.board_colours() == [DARK] * 9, what="the first paint")
+            wait_until(lambda: self._board_in(dark), what="the first paint")
             self.wait_still()
         except BaseException:
             self.kill()
             raise
+
+    def _board_in(self, colour):
+        colours = self.board_colours()
+        return colours[0] is not None and colours == [colour or colours[0]] * 9
 
     def wait_still(self, rect=None, interval=0.15):
         """Waits until the window's pixels stop changing: painted whole."""
