@@ -323,6 +323,18 @@ static void put_accessible(HWND window)
     IAccessible_Release(accessible);
 }
 
+/* Answers a command about the window its argument names, or null where it
+ * names none. */
+static void about_window(void (*put)(HWND))
+{
+    const char* argument = strtok(NULL, " ");
+    HWND window = argument ? parse_window(argument) : NULL;
+    if (window && IsWindow(window))
+        put(window);
+    else
+        printf("null");
+}
+
 int main(void)
 {
     char line[LINE_MAX_CHARS];
@@ -353,12 +365,7 @@ int main(void)
         }
         else if (strcmp(command, "state") == 0)
         {
-            const char* argument = strtok(NULL, " ");
-            HWND window = argument ? parse_window(argument) : NULL;
-            if (window && IsWindow(window))
-                put_window(window);
-            else
-                printf("null");
+            about_window(put_window);
         }
         else if (strcmp(command, "ink") == 0)
         {
@@ -381,12 +388,7 @@ int main(void)
         }
         else if (strcmp(command, "accessible") == 0)
         {
-            const char* argument = strtok(NULL, " ");
-            HWND window = argument ? parse_window(argument) : NULL;
-            if (window && IsWindow(window))
-                put_accessible(window);
-            else
-                printf("null");
+            about_window(put_accessible);
         }
         else
         {
