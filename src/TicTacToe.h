@@ -108,6 +108,7 @@ private:
     bool replying = false;
     bool modalOpen = false;
     std::vector<std::unique_ptr<wxEvent>> heldCommands;
+    int lastMark = -1; // cell of the last mark placed, told to screen readers
 };
 
 // A static text in its own font and colour, measured once, in them; the

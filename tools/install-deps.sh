@@ -12,23 +12,27 @@ packages=(cmake g++ make libwxgtk3.2-dev libgtk-3-dev)
 # with librsvg's loader, which GTK only recommends.
 packages+=(librsvg2-common)
 if [ "${1:-}" = test ]; then
-    packages+=(libgtest-dev xvfb xauth xdotool libx11-dev openbox)
+    # xprop (x11-utils) tells tools/with-display.sh that a window manager runs.
+    packages+=(libgtest-dev xvfb xauth xdotool libx11-dev openbox x11-utils)
     # Checks of the desktop files, the Windows resources and the Debian package.
-    packages+=(desktop-file-utils appstream binutils-mingw-w64-x86-64 x11-utils dpkg-dev file
-        lintian)
+    packages+=(desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file lintian)
     # The end-to-end test: the accessibility bus and Python to drive the window.
     packages+=(dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib)
+    # The screen reader test: Orca, speaking through speech-dispatcher and espeak-ng.
+    packages+=(orca speech-dispatcher speech-dispatcher-espeak-ng)
     # The Wayland test: a headless compositor, its control command and screenshots.
     packages+=(sway grim)
     # The end-to-end test of other desktops: a second window manager and
     # another set of fonts.
     packages+=(xfwm4 fonts-liberation2)
+    # Two monitors: Xorg with its dummy video driver, laid out by xrandr.
+    packages+=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
 fi
 if [ "${1:-}" = bench ]; then
     packages+=(xvfb libx11-dev libxext-dev libxtst-dev valgrind)
 fi
 if [ "${1:-}" = screenshot ]; then
-    packages+=(xvfb xauth xdotool openbox imagemagick)
+    packages+=(xvfb xauth xdotool openbox x11-utils imagemagick)
 fi
 if [ "${1:-}" = windows ]; then
     # The cross compiler with its C++ threads (the -posix variants), and

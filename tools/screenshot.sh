@@ -13,17 +13,14 @@ if [ "${TICTACTOE_SCREENSHOT_DISPLAY:-}" != private ]; then
     tools/install-deps.sh screenshot
     # Never the user's own display: the clicks below would land on it.
     export TICTACTOE_SCREENSHOT_DISPLAY=private
-    exec tools/with-display.sh "$0" "$@"
+    exec tools/with-display.sh --window-manager --home "$0" "$@"
 fi
 
 export GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1 GTK_A11Y=none
 scratch=$(mktemp -d)
-export HOME=$scratch XDG_RUNTIME_DIR=$scratch
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$scratch"' EXIT
 
-openbox >/dev/null 2>&1 &
-pids+=($!)
 build/tictactoe >/dev/null 2>&1 &
 pids+=($!)
 game=$!

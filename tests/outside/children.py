@@ -16,13 +16,15 @@ def die_with_parent():
 
 
 def stop_processes(processes):
-    """Ends the children, the last started first, each given five seconds."""
+    """Ends the children, the last started first, each given fifteen seconds
+    (a launcher gives each of its own five)."""
     for process in reversed(processes):
         process.terminate()
         try:
-            process.wait(5)
+            process.wait(15)
         except subprocess.TimeoutExpired:
             process.kill()
+            process.wait()
 
 
 def wait_until(condition, timeout=10.0, what="condition", interval=0.02):
@@ -37,27 +39,26 @@ def wait_until(condition, timeout=10.0, what="condition", interval=0.02):
         time.sleep(interval)
 
 
-def read_line(read_end, write_end, what):
-    """Reads the one line that a child process writes into a pipe (Xvfb's
-    display number, the bus's address)."""
-    os.close(write_end)
-    line = b""
-    while not line.endswith(b"\n"):
-        chunk = os.read(read_end, 256)
-        if not chunk:
-            raise RuntimeError(what + " did not start")
-        line += chunk
-    os.close(read_end)
-    return line.decode().strip()
+# The one launcher of private displays, window managers and buses.
+LAUNCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
+                        "tools", "with-display.sh")
 
 
-def start_xvfb(processes, screen):
-    """Starts a private Xvfb with a screen of "WIDTHxHEIGHT" at 24 bits, adds
-    it to processes and returns its display number."""
-    read_end, write_end = os.pipe()
-    processes.append(subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen + "x24",
-         "-nolisten", "tcp"],
-        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-        preexec_fn=die_with_parent))
-    return read_line(read_end, write_end, "Xvfb")
+def launch(processes, options, env=None):
+    """Starts tools/with-display.sh with the options (--screen, --bus,
+    --window-manager=NAME, ...), adds it to processes and returns the
+    environment it set up: DISPLAY, and the bus's address, HOME and the XDG
+    folders where asked for. Everything it started ends when it is stopped,
+    or when its standard input closes, as it does when this process ends."""
+    launcher = subprocess.Popen([LAUNCHER, *options, "--print-environment"], env=env,
+                                stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                preexec_fn=die_with_parent)
+    processes.append(launcher)
+    result = {}
+    for line in launcher.stdout:
+        name, _, value = line.decode().rstrip("\n").partition("=")
+        if not name:
+            return result
+        result[name] = value
+    launcher.wait()
+    raise RuntimeError("with-display.sh %s failed (its message is above)" % " ".join(options))

@@ -8,14 +8,13 @@ through the screen.
 """
 
 import os
-import shutil
 import subprocess
 import tempfile
 import time
 
 import gi
 
-from outside.children import die_with_parent, read_line, start_xvfb, stop_processes, wait_until
+from outside.children import die_with_parent, launch, stop_processes, wait_until
 from outside.screen import corner_colour, fake_button, fake_keys, grab_rows, write_png
 from outside.values import DARK, MAIN_TITLE
 
@@ -26,48 +25,39 @@ from gi.repository import Atspi  # noqa: E402
 
 DEFAULT_WAIT = 10.0
 
-# Window managers a desktop can run, by the name each gives itself.
-OPENBOX = ("Openbox", ["openbox", "--sm-disable"])
-XFWM4 = ("Xfwm4", ["xfwm4", "--compositor=off", "--sm-client-disable"])
+# The window managers a desktop can run, as tools/with-display.sh names them.
+OPENBOX = "openbox"
+XFWM4 = "xfwm4"
 
 
 class Desktop:
-    """Xvfb, a window manager (openbox unless another or none is asked for)
-    and a D-Bus session bus, private to this process."""
+    """A private X display with a session bus and a home of its own, and a
+    window manager (openbox unless another or none is asked for), all
+    started through tools/with-display.sh."""
 
-    def __init__(self, screen="1280x1024", window_manager=OPENBOX):
-        self.home = tempfile.mkdtemp(prefix="tictactoe-e2e-")
-        os.chmod(self.home, 0o700)
+    def __init__(self, screen="1280x1024", window_manager=OPENBOX, monitors=1):
+        """screen is the size of each of the monitors, side by side."""
         self.screen = screen
-        self.window_manager = window_manager
-        self.manager_process = None
+        self.monitors = monitors
+        self.window_manager = None
+        self.manager_launcher = None
         self.processes = []
+        self.pings = None  # a connection of its own that sees the pings' answers
+        self.ping_stamp = 0
         try:
-            self._start()
+            self._start(window_manager)
         except BaseException:
             self.stop()
             raise
 
-    def _start(self):
-        number = start_xvfb(self.processes, self.screen)
-
+    def _start(self, window_manager):
         env = dict(os.environ)
+        env.update(launch(self.processes, ["--screen", self.screen, "--monitors",
+                                           str(self.monitors), "--bus", "--home"]))
+        self.home = env["HOME"]
         # The test command may switch accessibility off for the other tests.
         env.pop("NO_AT_BRIDGE", None)
-        env.update(DISPLAY=":" + number, HOME=self.home,
-                   XDG_RUNTIME_DIR=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
-                   GDK_BACKEND="x11", GTK_THEME="Adwaita", GTK_A11Y="atspi")
-        read_end, write_end = os.pipe()
-        self.processes.append(subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", "--print-address=%d" % write_end],
-            env=env, pass_fds=[write_end], stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL, preexec_fn=die_with_parent))
-        env["DBUS_SESSION_BUS_ADDRESS"] = read_line(read_end, write_end, "the session bus")
-        # No animations, so that pixels are final as soon as a widget is drawn.
-        settings = os.path.join(self.home, ".config", "gtk-3.0")
-        os.makedirs(settings)
-        with open(os.path.join(settings, "settings.ini"), "w") as f:
-            f.write("[Settings]\ngtk-enable-animations=false\n")
+        env.update(GDK_BACKEND="x11", GTK_THEME="Adwaita", GTK_A11Y="atspi")
         # libatspi and Xlib read these once, when they first connect.
         os.environ.update(env)
         self.env = env
@@ -75,7 +65,7 @@ class Desktop:
         from Xlib import display
         self.x = display.Display(env["DISPLAY"])
         self.root = self.x.screen().root
-        self.use_window_manager(self.window_manager)
+        self.use_window_manager(window_manager)
 
         self.atspi = Atspi
         # A query sent while the game blocks gets no answer until it is free
@@ -83,23 +73,20 @@ class Desktop:
         Atspi.set_timeout(5000, 15000)
 
     def use_window_manager(self, window_manager):
-        """Replaces the running window manager with another, or with none."""
-        if self.manager_process:
-            self.manager_process.terminate()
-            self.manager_process.wait(5)
-            self.processes.remove(self.manager_process)
-            self.manager_process = None
+        """Replaces the running window manager with another, or with none.
+        The display and its bus stay: libatspi keeps the bus it first found."""
+        if self.manager_launcher:
+            stop_processes([self.manager_launcher])
+            self.processes.remove(self.manager_launcher)
+            self.manager_launcher = None
             wait_until(lambda: self.running_window_manager() is None,
                        what="the window manager to end")
         self.window_manager = window_manager
         if window_manager is None:
             return
-        name, command = window_manager
-        self.manager_process = subprocess.Popen(
-            command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=die_with_parent)
-        self.processes.append(self.manager_process)
-        wait_until(lambda: self.running_window_manager() == name, what=name)
+        launch(self.processes, ["--keep-display", "--window-manager=" + window_manager],
+               env=self.env)
+        self.manager_launcher = self.processes[-1]
 
     def running_window_manager(self):
         """The name of the window manager that runs on the display, or None."""
@@ -114,10 +101,10 @@ class Desktop:
             return None
 
     def stop(self):
-        if getattr(self, "x", None):
-            self.x.close()
+        for connection in (getattr(self, "x", None), self.pings):
+            if connection:
+                connection.close()
         stop_processes(self.processes)
-        shutil.rmtree(self.home, ignore_errors=True)
 
     # ---- X: atoms, properties and windows ----
 
@@ -170,6 +157,11 @@ class Desktop:
                 windows.append(window)
         return windows
 
+    def active_window(self):
+        """The id of the window that the window manager has made active, or None."""
+        prop = self.root.get_full_property(self.atom("_NET_ACTIVE_WINDOW"), 0)
+        return prop.value[0] if prop and len(prop.value) else None
+
     def title(self, window):
         return self.text_property(window, "_NET_WM_NAME")
 
@@ -186,6 +178,57 @@ class Desktop:
         """Centre of the close box that openbox draws at the right of the title bar."""
         (x, y, width, _), title_height = self.outer_geometry(window)
         return x + width - title_height // 2 - 1, y + title_height // 2
+
+    def wait_handled(self, window, process, timeout=DEFAULT_WAIT):
+        """Waits until the program of a managed window has handled what was
+        sent to it so far, through the window manager too, or has ended. The
+        manager is asked to keep the window above others and back, which it
+        does after what it was sent before (a close box clicked, a close
+        asked for), and then the program is pinged (_NET_WM_PING), which it
+        answers after the events it got before."""
+        from Xlib import X, protocol
+        state = self.atom("_NET_WM_STATE")
+        above = self.atom("_NET_WM_STATE_ABOVE")
+        for action in (1, 0):  # add, remove
+            self._send_to_root(protocol.event.ClientMessage(
+                window=window, client_type=state, data=(32, [action, above, 0, 1, 0])))
+            wait_until(lambda: process.poll() is not None
+                       or (above in self._states(window)) == bool(action),
+                       timeout, what="the window manager to keep the window above")
+        if self.pings is None:
+            from Xlib import display
+            self.pings = display.Display(self.env["DISPLAY"])
+            self.pings.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+            self.pings.sync()  # listening before the first ping goes out
+        self.ping_stamp += 1
+        stamp = self.ping_stamp
+        ping = self.atom("_NET_WM_PING")
+        window.send_event(protocol.event.ClientMessage(
+            window=window, client_type=self.atom("WM_PROTOCOLS"),
+            data=(32, [ping, stamp, window.id, 0, 0])))
+        self.x.sync()
+
+        def answered():
+            while self.pings.pending_events():
+                event = self.pings.next_event()
+                if event.type == X.ClientMessage and list(event.data[1][:2]) == [ping, stamp]:
+                    return True
+            return process.poll() is not None
+        wait_until(answered, timeout, what="the program to answer a ping")
+
+    def _states(self, window):
+        from Xlib.error import XError
+        try:
+            prop = window.get_full_property(self.atom("_NET_WM_STATE"), 0)
+        except XError:  # the window went away meanwhile
+            return []
+        return list(prop.value) if prop else []
+
+    def _send_to_root(self, event):
+        from Xlib import X
+        self.root.send_event(event, event_mask=X.SubstructureRedirectMask
+                             | X.SubstructureNotifyMask)
+        self.x.sync()
 
     def ask_to_close(self, window):
         """Asks the window manager to close the window, as a task bar would."""

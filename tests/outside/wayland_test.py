@@ -54,12 +54,17 @@ class Session:
             "WLR_LIBINPUT_NO_DEVICES": "1",
             "WLR_RENDERER": "pixman",
         }
-        self.config = self.file("config", "output HEADLESS-1 resolution 1280x1024\n"
-                                          "xwayland disable\n")
-        self.log = open(self.file("sway.log", ""), "w")
-        self.sway = self.start(["sway", "--config", self.config], stdout=self.log,
-                               stderr=subprocess.STDOUT)
-        wait_until(self.ready, TIMEOUT, "sway to start")
+        self.log = None
+        try:
+            self.config = self.file("config", "output HEADLESS-1 resolution 1280x1024\n"
+                                              "xwayland disable\n")
+            self.log = open(self.file("sway.log", ""), "w")
+            self.sway = self.start(["sway", "--config", self.config], stdout=self.log,
+                                   stderr=subprocess.STDOUT)
+            wait_until(self.ready, TIMEOUT, "sway to start")
+        except BaseException:
+            self.stop()
+            raise
 
     def file(self, name, content, mode=0o644):
         path = os.path.join(self.dir, name)
@@ -132,7 +137,8 @@ class Session:
             except subprocess.TimeoutExpired:
                 os.killpg(process.pid, signal.SIGKILL)
                 process.wait()
-        self.log.close()
+        if self.log:
+            self.log.close()
         shutil.rmtree(self.dir, ignore_errors=True)
 
 

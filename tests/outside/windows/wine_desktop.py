@@ -15,7 +15,7 @@ import subprocess
 import tempfile
 import time
 
-from outside.children import die_with_parent, start_xvfb, stop_processes
+from outside.children import die_with_parent, launch, stop_processes
 from outside.children import wait_until as wait_briefly
 from outside.screen import corner_colour, fake_button, fake_keys, grab_rows, write_png
 from outside.values import ABOUT_TITLE, CELL_IDS, DARK, ID_CHECK_BOX, ID_NEW_GAME, ID_PLAYER, \
@@ -42,7 +42,8 @@ def inset(rect, by):
 
 
 class WineDesktop:
-    """Xvfb and a Wine prefix with one virtual desktop, private to this process."""
+    """A private X display (tools/with-display.sh) and a Wine prefix with one
+    virtual desktop, private to this process."""
 
     def __init__(self, size=(1280, 1024)):
         self.size = size
@@ -59,13 +60,15 @@ class WineDesktop:
 
     def _start(self):
         width, height = self.size
-        number = start_xvfb(self.processes, "%dx%d" % self.size)
+        display = launch(self.processes, ["--screen", "%dx%d" % self.size])
         prefix = os.path.join(self.home, "prefix")
         self.env = dict(os.environ)
+        # Wine keeps its server's lock under TMPDIR, which goes with the home.
         self.env.update(
-            DISPLAY=":" + number, HOME=self.home, WINEPREFIX=prefix, WINEARCH="win64",
-            WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
-            LANG="C.UTF-8", LC_ALL="C.UTF-8")
+            DISPLAY=display["DISPLAY"], HOME=self.home, TMPDIR=self.home, WINEPREFIX=prefix,
+            WINEARCH="win64", WINEDEBUG="-all",
+            WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d", LANG="C.UTF-8",
+            LC_ALL="C.UTF-8")
         self.env.pop("WAYLAND_DISPLAY", None)
 
         started = time.monotonic()
