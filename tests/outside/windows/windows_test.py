@@ -481,10 +481,10 @@ class KeyboardTestCase(WineTestCase):
         Game with Tab and starts the next game with Space."""
         self.press(game, "Return", lambda: game.message_box() is None, "the message closed")
         for _ in range(len(CELL_IDS) + 4):
-            if self.focused(game) == ID_NEW_GAME:
+            before = self.focused(game)
+            if before == ID_NEW_GAME:
                 break
-            desktop.keys("Tab")
-            time.sleep(0.1)
+            self.press(game, "Tab", lambda: self.focused(game) != before, "Tab moving the focus")
         self.assertEqual(self.focused(game), ID_NEW_GAME, "Tab does not reach New Game")
         self.press(game, "space", lambda: game.labels() == "........." and all(
             game.enabled_cells()), "a new game")
@@ -516,9 +516,14 @@ class Keyboard(KeyboardTestCase):
         self.assertEqual(game.labels(), ".........", "an arrow key marked a cell")
 
     def test_two_player_game_to_a_win(self):
-        # X on 0, 1 and 2 wins the top row against O on 3 and 4.
+        # X on 0, 1 and 2 wins the top row against O on 3 and 4. The first
+        # game comes from the menu, the next from Space on New Game.
         game = self.start()
-        self.press(game, "space", lambda: all(game.enabled_cells()), "Space on New Game")
+        self.press(game, ("Alt_L", "g"), lambda: any(w["class"] == "#32768"
+                                                     for w in desktop.top_levels()),
+                   "Alt+G opening the Game menu")
+        self.press(game, "n", lambda: all(game.enabled_cells()), "N choosing New Game")
+        self.assertEqual(self.focused(game), ID_NEW_GAME)
         self.move(game, "Down", CELL_IDS[1])
         self.move(game, "Left", CELL_IDS[0])
         self.mark(game, "space", 0, "X........")
@@ -538,6 +543,14 @@ class Keyboard(KeyboardTestCase):
         self.assertEqual(game.score(), two_player_score(1, 0, 0))
         self.assertEqual(game.board_colours(), [LIGHT] * 9)
         self.assertEqual(game.player(), START_LINE)
+        # About from the menu, closed by Escape, gives the focus back.
+        self.press(game, ("Alt_L", "g"), lambda: any(w["class"] == "#32768"
+                                                     for w in desktop.top_levels()),
+                   "Alt+G opening the Game menu")
+        self.press(game, "a", lambda: game.top_level(ABOUT_TITLE), "A choosing About")
+        self.press(game, "Escape", lambda: game.top_level(ABOUT_TITLE) is None,
+                   "Escape closing About")
+        self.move(game, "Down", CELL_IDS[1])
 
     def test_computer_game_to_its_win(self):
         # X 0, 8, 6: the computer answers 4 and 7, then wins the middle
@@ -632,29 +645,31 @@ class ExitDuringThePause(KeyboardTestCase):
         return marked
 
     def exit_during_the_pause(self, exit_keys):
-        """Marks the top centre cell with Space and gives the exit keys within
-        the pause; returns the seconds from the last key to the end of the
-        program."""
+        """Marks the top centre cell with Space and, once its X is on the
+        screen, gives the exit keys within the pause; returns the seconds from
+        the last key to the end of the program."""
         for _ in range(3):
             game = self.computer_game_at_a_cell()
             fake_keys(desktop.x, ["space"], gap=0.005)
             marked = time.monotonic()
-            for keys in exit_keys:
-                fake_keys(desktop.x, keys, gap=0.005)
-            given = time.monotonic()
-            if given - marked < PAUSE_WINDOW:
-                break
+            while not self.marks_on(game, [1])[0] and time.monotonic() - marked < PAUSE_WINDOW:
+                pass
+            if self.marks_on(game, [1])[0]:
+                for keys in exit_keys:
+                    fake_keys(desktop.x, keys, gap=0.005)
+                given = time.monotonic()
+                if given - marked < PAUSE_WINDOW:
+                    break
             game.kill()
         else:
-            self.fail("could not give the keys within the computer's pause")
+            self.fail("could not see X and give the keys within the computer's pause")
         # The computer's reply to X on the top centre would be the centre.
-        seen = []
+        replied = False
         while game.process.poll() is None and time.monotonic() - given < 5:
-            seen.append(self.marks_on(game, [1, 4]))
+            replied = replied or self.marks_on(game, [4])[0]
         ended = time.monotonic() - given
         self.assertIsNotNone(game.process.poll(), "the program is still running 5 s after Exit")
-        self.assertTrue(any(x for x, _ in seen), "X's mark was never seen")
-        self.assertFalse(any(o for _, o in seen), "the computer played after Exit")
+        self.assertFalse(replied, "the computer played after Exit")
         self.assertEqual(game.process.returncode, 0)
         print("\n  %s %.0f ms into the pause: the program ended %.0f ms later"
               % (" then ".join("+".join(k) for k in exit_keys), 1000 * (given - marked),
@@ -714,12 +729,12 @@ class DarkModeAndHighContrast(WineTestCase):
     Wine's own light colours) hold it lower there; the check box's square must
     stand out from its ground at 3:1, or as well as in the light theme."""
 
-    light = None
+    light = None  # the readings in the light theme, taken once
 
-    @classmethod
-    def setUpClass(cls):
-        cls.light = cls.readings()
-        cls.report("light theme", cls.light)
+    def setUp(self):
+        if DarkModeAndHighContrast.light is None:
+            DarkModeAndHighContrast.light = self.readings()
+            self.report("light theme", self.light)
 
     @staticmethod
     def report(mode, readings):
@@ -727,8 +742,7 @@ class DarkModeAndHighContrast(WineTestCase):
             "%s %.2f" % (what, contrast(ground, ink) if ink else 1.0)
             for what, ground, ink in readings)), file=sys.stderr)
 
-    @staticmethod
-    def readings():
+    def readings(self):
         """(what, ground, ink) of every text: the first view, the marks
         during a game and once it is won, and the About box; and the check
         box's square as (what, ground, its most contrasting pixel)."""
@@ -773,8 +787,8 @@ class DarkModeAndHighContrast(WineTestCase):
             read("X on the winning line", inset(game.cell(0)["rect"], 8))
             read("O off the line", inset(game.cell(3)["rect"], 8))
 
-            about = WineTestCase.open_about(None, game)
-            time.sleep(0.3)
+            about = self.open_about(game)
+            game.wait_still(about["rect"])
             for child in desktop.children(about["hwnd"]):
                 state = desktop.state(child["hwnd"])
                 if state and state["class"].lower() == "static" and state["text"]:
