@@ -24,12 +24,12 @@ mkdir -p "$cache"
 # to link against), so everything that needs them is off, SVG with them.
 wx_flags=(
     --with-msw --disable-shared --without-subdirs --disable-tests
-    --disable-all-features --disable-accessibility
+    --disable-all-features --enable-accessibility
     --without-zlib --without-libpng --without-libjpeg --without-libtiff
     --without-expat --without-liblzma --without-regex --without-nanosvg --disable-svg
     --enable-unicode --enable-longlong --enable-stopwatch --enable-dynlib
     --enable-uxtheme --enable-menus --enable-menubar --enable-accel
-    --enable-button --enable-checkbox --enable-textctrl --enable-stattext
+    --enable-button --enable-checkbox --enable-ownerdrawn --enable-textctrl --enable-stattext
     --enable-msgdlg --enable-image --enable-wxdib --enable-regkey --enable-file --enable-intl --enable-log --enable-ole --enable-dataobj --enable-variant --enable-streams --enable-ffile
 )
 compilers=(CC=$triplet-gcc-posix CXX=$triplet-g++-posix)
