@@ -43,10 +43,15 @@ const int lineCells[8][3] = {
 const char emptyCell = '0';
 
 // The ports draw the board's marks in their own ways: each keeps them
-// readable on a dark theme as it must, and gives a cell the colour it shows
-// for one of the board's shades. Defined with the port-specific code.
+// readable on a dark theme as it must, and says what colour a cell shows for
+// one of the board's shades. Defined with the port-specific code.
 void KeepMarksReadableOnDarkThemes(TicTacToe* game);
-void ShadeCell(wxButton* cell, const wxColour& shade);
+wxColour ShownShade(const wxColour& shade);
+
+void ShadeCell(wxButton* cell, const wxColour& shade)
+{
+    cell->SetBackgroundColour(ShownShade(shade));
+}
 
 // A dark desktop theme turns the controls' own text light, while the window
 // keeps painting its light colours behind some of them. Those controls get
@@ -596,7 +601,7 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
     for (int cell = 0; cell < 9; cell++)
     {
         this->*cellButtons[cell] =
-            CreateWithLook<wxButton>(Look{ df, wxNullColour, darkShade, false }, this,
+            CreateWithLook<wxButton>(Look{ df, wxNullColour, ShownShade(darkShade), false }, this,
                                      ID_B00 + 10 * (cell / 3) + cell % 3, "");
     }
     PrepareForScreenReaders(this);
@@ -1517,17 +1522,16 @@ int DarkSchemeLightness()
     return lightness;
 }
 
-// The marks keep the system's colours: see ShadeCell.
+// The marks keep the system's colours: see ShownShade.
 void KeepMarksReadableOnDarkThemes(TicTacToe* /* game */)
 {
 }
 
-void ShadeCell(wxButton* cell, const wxColour& shade)
+wxColour ShownShade(const wxColour& shade)
 {
     if (wxSystemSettings::GetAppearance().IsUsingDarkBackground())
-        cell->SetBackgroundColour(shade.ChangeLightness(DarkSchemeLightness()));
-    else
-        cell->SetBackgroundColour(shade);
+        return shade.ChangeLightness(DarkSchemeLightness());
+    return shade;
 }
 
 } // namespace
@@ -1567,9 +1571,9 @@ void KeepMarksReadableOnDarkThemes(TicTacToe* game)
         (game->*cell)->SetForegroundColour(*wxBLACK);
 }
 
-void ShadeCell(wxButton* cell, const wxColour& shade)
+wxColour ShownShade(const wxColour& shade)
 {
-    cell->SetBackgroundColour(shade);
+    return shade;
 }
 
 } // namespace

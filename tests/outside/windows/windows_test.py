@@ -767,10 +767,12 @@ class DarkModeAndHighContrast(WineTestCase):
                           max((p for row in square for p in row), key=lambda p: contrast(p,
                                                                                          ground))))
             read("New Game", inset(game.refresh(ID_NEW_GAME)["rect"], 8))
+            opening = game.board_colours()
 
             # X on 0, 1 and 2 wins the top row against O on 3 and 4.
             game.click(game.control(ID_NEW_GAME))
             wait_until(lambda: all(game.enabled_cells()), what="a new game")
+            self.assert_shaded_alike(opening, game.board_colours())
             for cell, board in zip([0, 3, 1, 4], ["X........", "X..O.....", "XX.O.....",
                                                   "XX.OO...."]):
                 game.click_cell(cell)
@@ -798,6 +800,18 @@ class DarkModeAndHighContrast(WineTestCase):
             return found
         finally:
             game.kill()
+
+    def assert_shaded_alike(self, opening, playing):
+        """The board opens in its dark shade as the mode shows the shades: a
+        dark scheme darkens it by the factor that darkens a game's light one."""
+        for cell, (first, then) in enumerate(zip(opening, playing)):
+            expected = [dark * light_shown / light
+                        for dark, light, light_shown in zip(DARK, LIGHT, then)]
+            self.assertTrue(all(abs(shown - wanted) <= 1.5
+                                for shown, wanted in zip(first, expected)),
+                            "cell %d opens in %s, in play %s: the dark shade as shown would"
+                            " be about %s" % (cell, first, then,
+                                              tuple(round(c) for c in expected)))
 
     def in_mode(self, mode, *commands):
         """Runs the registry commands (lists of reg's words) that set the
