@@ -28,7 +28,8 @@ tools/with-display.sh valgrind --tool=memcheck --leak-check=full \
 
 echo "memcheck's summary ($log):"
 sed -n '/LEAK SUMMARY/,/suppressed:/p; /ERROR SUMMARY/p' "$log" | sed 's/^==[0-9]*== //'
-echo "(The ERROR SUMMARY leaves out, as \"suppressed\", the toolkit's own known reports:"
-echo "tools/valgrind.supp lists them with the reason for each. Its errors are the game's.)"
+echo "(\"suppressed\": the toolkit's own known reports, which tools/valgrind.supp lists"
+echo "with the reason for each; the blocks \"indirectly lost\" hang from those. The ERROR"
+echo "SUMMARY counts the rest, which is about the game's code and its use of the toolkit.)"
 
 awk -v root="$PWD" -f tools/valgrind-lost-blocks.awk "$log"
