@@ -19,11 +19,11 @@ import subprocess
 import sys
 
 SKIPPED = 77
-# The targets of the game itself; the tests need more than the README gives.
-GAME_TARGETS = ("tictactoe_game", "tictactoe")
-# The programs the build runs, by their entries in the CMake cache.
-PROGRAMS = ("CMAKE_COMMAND", "CMAKE_CXX_COMPILER", "CMAKE_AR", "CMAKE_RANLIB", "CMAKE_LINKER",
-            "PKG_CONFIG_EXECUTABLE", "wxWidgets_CONFIG_EXECUTABLE", "TICTACTOE_GZIP")
+# The programs that configuring runs, by their entries in the CMake cache;
+# those that building runs are read from the build's own rules.
+PROGRAMS = ("CMAKE_COMMAND", "CMAKE_MAKE_PROGRAM", "CMAKE_CXX_COMPILER", "CMAKE_AR",
+            "CMAKE_RANLIB", "CMAKE_LINKER", "PKG_CONFIG_EXECUTABLE",
+            "wxWidgets_CONFIG_EXECUTABLE")
 
 
 def run(*command):
@@ -52,11 +52,19 @@ def cache_entries(build):
     return entries
 
 
+def target_folders(build):
+    """The folders of the top directory's targets: the game's own (the tests'
+    and the benchmark's are in subdirectories, and need more than the README
+    gives)."""
+    top = os.path.join(build, "CMakeFiles")
+    return [os.path.join(top, name) for name in sorted(os.listdir(top)) if name.endswith(".dir")]
+
+
 def headers(build):
     """The system headers the compiler read for the game, from its depfiles."""
     found = set()
-    for target in GAME_TARGETS:
-        for folder, _, files in os.walk(os.path.join(build, "CMakeFiles", target + ".dir")):
+    for target in target_folders(build):
+        for folder, _, files in os.walk(target):
             for name in files:
                 if name.endswith(".o.d"):
                     with open(os.path.join(folder, name)) as f:
@@ -65,24 +73,28 @@ def headers(build):
     return found
 
 
-def link_words(build, entries):
-    """The words of the program's link command."""
-    link = os.path.join(build, "CMakeFiles", "tictactoe.dir", "link.txt")
-    if os.path.exists(link):
-        with open(link) as f:
-            return shlex.split(f.read())
-    with open(os.path.join(build, "build.ninja")) as f:  # the Ninja generator
-        text = f.read()
-    rule = text.split("build tictactoe:", 1)[1].split("\nbuild ", 1)[0]
-    match = re.search(r"LINK_LIBRARIES = (.*)", rule)
-    return shlex.split(match.group(1)) if match else []
+def build_programs(build):
+    """The programs that the rules of the game's targets run."""
+    found = set()
+    for target in target_folders(build):
+        rules = os.path.join(target, "build.make")
+        if not os.path.exists(rules):
+            continue
+        with open(rules) as f:
+            for line in f:
+                if line.startswith("\t"):
+                    found.update(p for p in re.findall(r"/[^\s\"';=:,]+", line)
+                                 if os.path.isfile(p) and os.access(p, os.X_OK))
+    return found
 
 
 def libraries(build, entries):
     """The system libraries the program is linked with, as files."""
     found = set()
     compiler = entries["CMAKE_CXX_COMPILER"]
-    for word in link_words(build, entries):
+    with open(os.path.join(build, "CMakeFiles", "tictactoe.dir", "link.txt")) as f:
+        words = shlex.split(f.read())
+    for word in words:
         if word.startswith("-l"):
             path = run(compiler, "-print-file-name=lib%s.so" % word[2:]).strip()
             if os.path.isabs(path):
@@ -147,16 +159,17 @@ def main():
         return SKIPPED
 
     entries = cache_entries(build)
+    # The README builds with CMake's default generator, whose rules this reads.
+    if entries.get("CMAKE_GENERATOR") != "Unix Makefiles":
+        print("skipped: %s was made with %s, not CMake's default generator"
+              % (build, entries.get("CMAKE_GENERATOR")))
+        return SKIPPED
     used = {entries[name] for name in PROGRAMS if entries.get(name)}
-    # The README builds with CMake's default generator, whose build program is make.
-    needed = {"make"}
-    if entries.get("CMAKE_GENERATOR") == "Unix Makefiles":
-        used.add(entries["CMAKE_MAKE_PROGRAM"])
-    used |= headers(build) | libraries(build, entries)
+    used |= build_programs(build) | headers(build) | libraries(build, entries)
     own = (os.path.realpath(source) + "/", os.path.realpath(build) + "/")
     used = {p for p in used if not os.path.realpath(p).startswith(own)}
     package_of = owners(used)
-    needed |= {p for p in package_of.values() if p}
+    needed = {p for p in package_of.values() if p}
 
     installed = fresh_install(listed)
     missing = sorted(needed - installed)
@@ -164,7 +177,7 @@ def main():
         files = sorted(p for p, owner in package_of.items() if owner == package)
         print("FAIL: the build needs %s (%s), which `apt-get install --no-install-recommends "
               "%s` does not install on a minimal Debian"
-              % (package, ", ".join(files[:3]) or "the build program", " ".join(listed)))
+              % (package, ", ".join(files[:3]), " ".join(listed)))
     if failed or missing:
         return 1
     print("%d programs, headers and libraries of %d packages, all installed by: "
