@@ -84,16 +84,16 @@ AboutDialog::AboutDialog(const wxString& title) : wxDialog(nullptr, wxID_ANY, ti
     sizer = new wxBoxSizer(wxVERTICAL);
 
     const wxSize twoLines(-1, twoLinesHigh);
-    wxStaticText* titleText = CreateText(
-        this, "Tic Tac Toe",
-        Look{ wxFont(30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
-              wxColour(13, 132, 200) });
+    wxStaticText* titleText =
+        CreateText(this, "Tic Tac Toe",
+                   wxFont(30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
+                   wxColour(13, 132, 200));
     wxStaticText* authorText = CreateText(this, wxString::FromUTF8(TICTACTOE_AUTHOR_LINE),
-                                          Look{ SwissFont(12), wxColour(13, 132, 123) });
-    wxStaticText* descText = CreateText(this, TICTACTOE_DESCRIPTION,
-                                        Look{ SwissFont(10), wxColour(60, 60, 60) }, twoLines);
+                                          SwissFont(12), wxColour(13, 132, 123));
+    wxStaticText* descText =
+        CreateText(this, TICTACTOE_DESCRIPTION, SwissFont(10), wxColour(60, 60, 60), twoLines);
     wxStaticText* linkText = CreateText(this, TICTACTOE_HOMEPAGE "\n" TICTACTOE_PROFILE_PAGE,
-                                        Look{ SwissFont(12), wxColour(13, 132, 143) }, twoLines);
+                                        SwissFont(12), wxColour(13, 132, 143), twoLines);
 
     // The texts' fixed colours are chosen for a light background, which a
     // dark desktop theme would not give them; white gives them the most

@@ -9,15 +9,13 @@
 #include <wx/evtloop.h>
 #include <wx/scopeguard.h>
 #include <wx/stopwatch.h>
-#ifdef __WXGTK__
-#include <gtk/gtk.h>
-#endif
 
 #include "TicTacToe.h"
 #include "AboutDialog.h"
 #include "config.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace
@@ -62,23 +60,38 @@ const wxString startLine = " Current: Player 1 (X) ";
 const char* const playerFormat = " Current: Player %i (%c) %s ";
 const char* const scoreFormat = "Score: Player X = %i  ||  Player O %s = %i  ||  Ties = %i";
 
-// ---- screen readers ----
+// ---- controls with a look of their own ----
 
-#ifdef __WXGTK__
-// The toolkit's own accessibility classes (wxAccessible) exist only on
-// Windows. On GTK every widget has an ATK object, which screen readers read
-// over AT-SPI; a name given to it replaces the one GTK takes from the label,
-// and each new name is announced as a change of name.
-void SetAccessibleName(wxWindow* window, const wxString& name)
+// A control's font, and its text and background colours where they are valid
+// (the toolkit's own where not).
+struct Look
 {
-    AtkObject* accessible = atk_implementor_ref_accessible(ATK_IMPLEMENTOR(window->GetHandle()));
-    atk_object_set_name(accessible, name.utf8_str());
-    g_object_unref(accessible);
+    wxFont font;
+    wxColour text = wxNullColour;
+    wxColour background = wxNullColour;
+};
+
+// The ports differ in when a control can take its look: see the port-specific
+// code at the end of this file.
+void GiveLookBeforeCreation(wxControl* control, const Look& look);
+void GiveLookAfterCreation(wxControl* control, const Look& look);
+
+// Makes a control with its look, passing the rest to its Create.
+template <class Control, class... CreateArguments>
+Control* CreateWithLook(const Look& look, CreateArguments&&... arguments)
+{
+    Control* control = new Control;
+    GiveLookBeforeCreation(control, look);
+    control->Create(std::forward<CreateArguments>(arguments)...);
+    GiveLookAfterCreation(control, look);
+    return control;
 }
 
-// A cell's name tells its place and its content, "top left, empty" or
-// "centre, X", while its label shows only the mark.
-void NameCell(wxButton* button)
+// ---- screen readers ----
+
+// A cell's name for screen readers tells its place and its content, "top
+// left, empty" or "centre, X", while its label shows only the mark.
+wxString CellName(const wxButton* cell)
 {
     // clang-format off
     static const char* const places[9] = {
@@ -87,61 +100,23 @@ void NameCell(wxButton* button)
         "bottom left", "bottom centre", "bottom right",
     };
     // clang-format on
-    const int id = button->GetId() - ID_B00;
-    const wxString label = button->GetLabel();
-    SetAccessibleName(button, wxString::Format("%s, %s", places[3 * (id / 10) + id % 10],
-                                               label.empty() ? wxString("empty") : label));
+    const int id = cell->GetId() - ID_B00;
+    const wxString label = cell->GetLabel();
+    return wxString::Format("%s, %s", places[3 * (id / 10) + id % 10],
+                            label.empty() ? wxString("empty") : label);
 }
-
-void OnCellLabelChanged(GObject* /* widget */, GParamSpec* /* property */, gpointer button)
-{
-    NameCell(static_cast<wxButton*>(button));
-}
-
-// An assistive tool clicks a button from inside its call over the
-// accessibility bus, and a modal box opened there, as at the end of a game,
-// would hold up every later call until it closed: the tool could neither
-// read the box nor answer it. So such a click, the one that comes with no
-// input event, is taken from GTK before the toolkit sees it and given to the
-// cell once the event loop is free. A click by pointer or keyboard is left to
-// the toolkit, which handles it at once.
-void OnCellClicked(GObject* widget, gpointer button)
-{
-    if (GdkEvent* input = gtk_get_current_event())
-    {
-        gdk_event_free(input);
-        return;
-    }
-    g_signal_stop_emission_by_name(widget, "clicked");
-    wxButton* cell = static_cast<wxButton*>(button);
-    cell->CallAfter([cell] {
-        wxCommandEvent event(wxEVT_BUTTON, cell->GetId());
-        event.SetEventObject(cell);
-        cell->HandleWindowEvent(event);
-    });
-}
-#endif
 
 // Names the two text lines, and names each cell anew whenever its label
-// changes, whichever step marks or clears it; the other controls are named
-// by their labels. Other ports than GTK leave every name to the port.
-void PrepareForScreenReaders(TicTacToe* game)
-{
-#ifdef __WXGTK__
-    SetAccessibleName(game->score, "Score");
-    SetAccessibleName(game->player, "Current player");
-    for (wxButton* TicTacToe::*cell : cellButtons)
-    {
-        wxButton* button = game->*cell;
-        NameCell(button);
-        g_signal_connect(button->GetHandle(), "notify::label", G_CALLBACK(OnCellLabelChanged),
-                         button);
-        g_signal_connect(button->GetHandle(), "clicked", G_CALLBACK(OnCellClicked), button);
-    }
-#else
-    wxUnusedVar(game);
-#endif
-}
+// changes, whichever step marks or clears it; the other controls are named by
+// their labels. Defined with the port-specific code.
+void PrepareForScreenReaders(TicTacToe* game);
+
+// ---- the window's icon ----
+
+// Gives the window the game's icon in its sizes where the port draws a
+// window's own icon (title bars, task bars and window switchers on X11).
+// Defined with the port-specific code.
+void GiveWindowIcon(TicTacToe* game);
 
 // The board buttons' two shades.
 const wxColour darkShade(150, 150, 150);
@@ -282,6 +257,11 @@ int FindPattern(const char board[9], char letter)
     return -1;
 }
 
+bool IsClosing(wxWindow* window)
+{
+    return wxTheApp && wxTheApp->IsScheduledForDestruction(window);
+}
+
 // Waits before the computer's reply. The window goes on painting and taking
 // input meanwhile, so the human's mark and the computer's player line are
 // seen, and a command given during the wait is held by the window itself
@@ -289,11 +269,12 @@ int FindPattern(const char board[9], char letter)
 // is handled, so that no port holds input back in a way of its own; the
 // toolkit's own queue (the thread kind) is not, since a yield for every kind
 // would also run idle time and so delete a window closed during the wait.
-void PauseForReply(int milliseconds)
+// A window closed meanwhile waits no longer.
+void PauseForReply(wxWindow* window, int milliseconds)
 {
     const long nativeEvents = wxEVT_CATEGORY_ALL & ~wxEVT_CATEGORY_THREAD;
     const wxStopWatch watch;
-    while (watch.Time() < milliseconds)
+    while (watch.Time() < milliseconds && !IsClosing(window))
     {
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
             loop->YieldFor(nativeEvents);
@@ -301,11 +282,6 @@ void PauseForReply(int milliseconds)
         if (left > 0)
             wxMilliSleep(std::min(5L, left));
     }
-}
-
-bool IsClosing(wxWindow* window)
-{
-    return wxTheApp && wxTheApp->IsScheduledForDestruction(window);
 }
 
 void ShowEndOfGame(const wxString& message, bool& modalOpen)
@@ -381,17 +357,23 @@ void FitToContent(TicTacToe* game)
     game->SetClientSize(game->WindowToClientSize(size));
 }
 
-// GTK has measured the controls with their final fonts once it starts to
-// show the window: the lines get the height they need where GTK gives them
-// less, and the window grows where its content needs more, before it is on
-// screen.
-void OnShowing(wxWindowCreateEvent& event)
+// Sizing a window by its client area before it is shown may leave a request
+// for that area with the port; it is ended once the window has its size.
+// Defined with the port-specific code.
+void EndClientSizeRequest(TicTacToe* game);
+
+// GTK has measured the controls with their final fonts once the window is
+// shown: the lines get the height they need where GTK gives them less, and
+// the window grows where its content needs more. The show event comes as the
+// window is mapped, before its first layout and paint, which wait for the
+// event loop.
+void OnShown(wxShowEvent& event)
 {
     event.Skip();
-    TicTacToe* game = dynamic_cast<TicTacToe*>(event.GetWindow());
-    if (!game)
-        return; // one of its controls
-    game->Unbind(wxEVT_CREATE, &OnShowing);
+    if (!event.IsShown())
+        return;
+    TicTacToe* game = static_cast<TicTacToe*>(event.GetEventObject());
+    game->Unbind(wxEVT_SHOW, &OnShown);
     const wxSize before = game->GetSize();
     for (wxTextCtrl* line : { game->score, game->player })
     {
@@ -401,17 +383,11 @@ void OnShowing(wxWindowCreateEvent& event)
     FitToContent(game);
     if (game->GetSize() != before)
         game->Centre(wxBOTH);
-#ifdef __WXGTK__
-    // Sizing a window not yet shown by its client area also asks GTK for that
-    // area until the next idle time, and the end of that request lays out and
-    // paints the whole window a second time. The window has its size by now,
-    // so the request ends here, before the first layout.
-    gtk_widget_set_size_request(game->GetConnectWidget(), -1, -1);
-#endif
+    EndClientSizeRequest(game);
 }
 
-// Sizes the window for its content before it is shown, and again as GTK
-// shows it.
+// Sizes the window for its content before it is shown, and again once it is
+// shown.
 void SizeToContent(TicTacToe* game, const wxFont& markFont)
 {
     MakeRoomForTexts(game, markFont);
@@ -422,18 +398,20 @@ void SizeToContent(TicTacToe* game, const wxFont& markFont)
     FitToContent(game);
     for (wxTextCtrl* line : { game->score, game->player })
         SetMinHeight(line, -1);
-    game->Bind(wxEVT_CREATE, &OnShowing);
+    game->Bind(wxEVT_SHOW, &OnShown);
 }
 
 } // namespace
 
-// ---- controls with a look of their own ----
+// ---- texts with a look of their own ----
 
-wxStaticText* CreateText(wxWindow* parent, const wxString& label, const Look& look,
-                         const wxSize& size)
+// A text created with its words would first be measured in the default font,
+// so it is created empty and given them once it has its own.
+wxStaticText* CreateText(wxWindow* parent, const wxString& label, const wxFont& font,
+                         const wxColour& colour, const wxSize& size)
 {
-    wxStaticText* text =
-        CreateWithLook<wxStaticText>(look, parent, wxID_ANY, "", wxDefaultPosition, size);
+    wxStaticText* text = CreateWithLook<wxStaticText>(Look{ font, colour }, parent, wxID_ANY, "",
+                                                      wxDefaultPosition, size);
     text->SetLabel(label);
     return text;
 }
@@ -473,18 +451,18 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
     // bottom and left to right: it is the order in which Tab visits them and
     // in which screen readers present them, since each port lists a window's
     // children in the order they were made.
-    wxStaticText* titleTextPart1 = CreateText(
-        this, "A Game of",
-        Look{ wxFont(14, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
-              wxColour(13, 132, 123) });
-    wxStaticText* titleText = CreateText(
-        this, "Tic Tac Toe",
-        Look{ wxFont(30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
-              wxColour(13, 132, 200) });
+    wxStaticText* titleTextPart1 =
+        CreateText(this, "A Game of",
+                   wxFont(14, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
+                   wxColour(13, 132, 123));
+    wxStaticText* titleText =
+        CreateText(this, "Tic Tac Toe",
+                   wxFont(30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
+                   wxColour(13, 132, 200));
     wxStaticText* authorText = CreateText(
         this, TICTACTOE_CREDIT,
-        Look{ wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, ""),
-              wxColour(13, 132, 123) });
+        wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, ""),
+        wxColour(13, 132, 123));
 
     // The player line is written by Reset below. The cells start in the light
     // grey that Reset gives them, so that its shading changes nothing.
@@ -503,6 +481,7 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
     }
     PrepareForScreenReaders(this);
     KeepTextReadableOnDarkThemes(this);
+    GiveWindowIcon(this);
 
     sizer->Add(titleTextPart1, 0, wxALL, 10);
     sizer->Add(titleText, 0, wxALL | wxALIGN_CENTER, 10);
@@ -770,11 +749,15 @@ void TicTacToe::MakeMove(int move, int row, int column)
     bool madeMove = false;
     UpdatePlayerInfo();
     replying = true;
-    PauseForReply(pauseBeforeReply);
+    PauseForReply(this, pauseBeforeReply);
     replying = false;
     if (IsClosing(this))
     {
-        heldCommands.clear(); // closed during the pause: nobody is left to answer
+        // Closed during the pause: nobody is left to answer. The window is
+        // deleted at idle time, which the pause's yielding has used up; without
+        // a new one it would stay on screen until the next input came.
+        heldCommands.clear();
+        wxWakeUpIdle();
         return;
     }
 
@@ -843,3 +826,162 @@ int TicTacToe::CanWin()
 {
     return FindPattern(board, 'O');
 }
+
+// ---- port-specific code ----
+
+// Everything that one port does in its own way is gathered here.
+
+namespace
+{
+
+void SetColours(wxWindow* window, const Look& look)
+{
+    if (look.text.IsOk())
+        window->SetForegroundColour(look.text);
+    if (look.background.IsOk())
+        window->SetBackgroundColour(look.background);
+}
+
+} // namespace
+
+#ifdef __WXGTK__
+
+#include <gtk/gtk.h>
+
+#include "icons.h"
+
+namespace
+{
+
+// GTK styles and measures a new widget once, with the look it knows by then,
+// and takes a later font in only once the window is on screen, too late for
+// the first layout. A text control's own SetFont would need the GTK widget,
+// so the one all controls share is used.
+void GiveLookBeforeCreation(wxControl* control, const Look& look)
+{
+    control->wxControl::SetFont(look.font);
+    SetColours(control, look);
+}
+
+void GiveLookAfterCreation(wxControl* /* control */, const Look& /* look */)
+{
+}
+
+// The toolkit's own accessibility classes (wxAccessible) exist only on
+// Windows. On GTK every widget has an ATK object, which screen readers read
+// over AT-SPI; a name given to it replaces the one GTK takes from the label,
+// and each new name is announced as a change of name.
+void SetAccessibleName(wxWindow* window, const wxString& name)
+{
+    AtkObject* accessible = atk_implementor_ref_accessible(ATK_IMPLEMENTOR(window->GetHandle()));
+    atk_object_set_name(accessible, name.utf8_str());
+    g_object_unref(accessible);
+}
+
+void OnCellLabelChanged(GObject* /* widget */, GParamSpec* /* property */, gpointer button)
+{
+    wxButton* cell = static_cast<wxButton*>(button);
+    SetAccessibleName(cell, CellName(cell));
+}
+
+// An assistive tool clicks a button from inside its call over the
+// accessibility bus, and a modal box opened there, as at the end of a game,
+// would hold up every later call until it closed: the tool could neither
+// read the box nor answer it. So such a click, the one that comes with no
+// input event, is taken from GTK before the toolkit sees it and given to the
+// cell once the event loop is free. A click by pointer or keyboard is left to
+// the toolkit, which handles it at once.
+void OnCellClicked(GObject* widget, gpointer button)
+{
+    if (GdkEvent* input = gtk_get_current_event())
+    {
+        gdk_event_free(input);
+        return;
+    }
+    g_signal_stop_emission_by_name(widget, "clicked");
+    wxButton* cell = static_cast<wxButton*>(button);
+    cell->CallAfter([cell] {
+        wxCommandEvent event(wxEVT_BUTTON, cell->GetId());
+        event.SetEventObject(cell);
+        cell->HandleWindowEvent(event);
+    });
+}
+
+void PrepareForScreenReaders(TicTacToe* game)
+{
+    SetAccessibleName(game->score, "Score");
+    SetAccessibleName(game->player, "Current player");
+    for (wxButton* TicTacToe::*member : cellButtons)
+    {
+        wxButton* cell = game->*member;
+        SetAccessibleName(cell, CellName(cell));
+        g_signal_connect(cell->GetHandle(), "notify::label", G_CALLBACK(OnCellLabelChanged), cell);
+        g_signal_connect(cell->GetHandle(), "clicked", G_CALLBACK(OnCellClicked), cell);
+    }
+}
+
+// The pictures are the installed icon's, compiled in as pixels, so that the
+// window shows them wherever the program runs from and nothing is decoded at
+// start-up; GTK hands them to the window manager as the window is shown.
+void GiveWindowIcon(TicTacToe* game)
+{
+    wxIconBundle icons;
+    for (const IconPicture& picture : iconPictures)
+    {
+        // The bitmap takes over the picture, which only refers to the pixels.
+        GdkPixbuf* pixbuf =
+            gdk_pixbuf_new_from_data(picture.pixels, GDK_COLORSPACE_RGB, TRUE, 8, picture.size,
+                                     picture.size, picture.rowstride, nullptr, nullptr);
+        wxIcon icon;
+        icon.CopyFromBitmap(wxBitmap(pixbuf));
+        icons.AddIcon(icon);
+    }
+    game->SetIcons(icons);
+}
+
+// Sizing a window not yet shown by its client area also asks GTK for that
+// area until the next idle time, and the end of that request lays out and
+// paints the whole window a second time (4.0 M instructions, 1.2 % of the
+// start-up). The window has its size by now, so the request ends here,
+// before the first layout.
+void EndClientSizeRequest(TicTacToe* game)
+{
+    gtk_widget_set_size_request(game->GetConnectWidget(), -1, -1);
+}
+
+} // namespace
+
+#else // other ports
+
+namespace
+{
+
+// Other ports give a font only to a native control that exists.
+void GiveLookBeforeCreation(wxControl* /* control */, const Look& /* look */)
+{
+}
+
+void GiveLookAfterCreation(wxControl* control, const Look& look)
+{
+    control->SetFont(look.font);
+    SetColours(control, look);
+}
+
+// The port names every control by its label.
+void PrepareForScreenReaders(TicTacToe* /* game */)
+{
+}
+
+// Windows takes the window's icon from the program's resources, macOS from
+// its application bundle.
+void GiveWindowIcon(TicTacToe* /* game */)
+{
+}
+
+void EndClientSizeRequest(TicTacToe* /* game */)
+{
+}
+
+} // namespace
+
+#endif

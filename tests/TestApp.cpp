@@ -51,6 +51,21 @@ private:
     UnexpectedDialogHook unexpectedDialogs;
 };
 
+// The tests expect the same look and the same work wherever they run: GTK's
+// own theme (the dark variant where a test asks for it), on X11, with no
+// accessibility bus to register with.
+void SetTheTestDesktop()
+{
+#ifdef __WXGTK__
+    wxString value;
+    if (!wxGetEnv("GTK_THEME", &value))
+        wxSetEnv("GTK_THEME", "Adwaita");
+    if (!wxGetEnv("NO_AT_BRIDGE", &value))
+        wxSetEnv("NO_AT_BRIDGE", "1");
+    wxSetEnv("GDK_BACKEND", "x11");
+#endif
+}
+
 } // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(TestApp);
@@ -62,6 +77,7 @@ int main(int argc, char** argv)
     // no toolkit and no display.
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+    SetTheTestDesktop();
     if (wxEntry(argc, argv) != 0)
         return 1;
     return testResult;

@@ -4,7 +4,7 @@
 Usage: tools/accessibility-tree.py [PATH-TO-tictactoe]   (default build/tictactoe,
 made by tools/build.sh)
 
-Starts the program on a private desktop (see tests/e2e/desktop.py) and prints
+Starts the program on a private desktop (see tests/outside/desktop.py) and prints
 its accessibility tree: each object's role and name, a text line's content,
 and "(hidden)" for an object that is not on screen. Installs the desktop's
 packages first when they are missing (tools/install-deps.sh desktop).
@@ -18,8 +18,9 @@ import time
 here = os.path.dirname(os.path.abspath(__file__))
 # Before the imports below, which need some of these packages.
 subprocess.run([os.path.join(here, "install-deps.sh"), "desktop"], check=True)
-sys.path.insert(0, os.path.join(here, "..", "tests", "e2e"))
-from desktop import Atspi, Desktop, Game, has_state  # noqa: E402
+# The test package this tool borrows its desktop from.
+sys.path.insert(0, os.path.join(here, "..", "tests"))
+from outside.desktop import Atspi, Desktop, Game, has_state  # noqa: E402
 
 # Menus and their items are on screen only while the menu is open.
 MENU_ROLES = ("menu bar", "menu", "menu item", "separator")

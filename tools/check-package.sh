@@ -99,7 +99,7 @@ grep -q "<launchable type=\"desktop-id\">$entry</launchable>" \
 
 # Debian's own checks of a package, with its default profile. Run as root it
 # adds a notice of its own, which is not about the package.
-if ! lintian "$deb" >"$work/lintian.log" 2>&1; then
+if ! TMPDIR=$work lintian "$deb" >"$work/lintian.log" 2>&1; then
     fail "lintian failed on the package"
 fi
 if grep -v '^running with root privileges is not recommended!$' "$work/lintian.log"; then

@@ -7,5 +7,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 tools/install-deps.sh
-tools/build.sh -DBUILD_TESTING=OFF
+# Only the game is built; the tests stay as configured, built by default.
+BUILD_TARGET=tictactoe tools/build.sh
 exec build/tictactoe

@@ -25,7 +25,8 @@ if [ "$which" != windows ]; then
     tools/install-deps.sh screenshot
     tools/build.sh
     # Debian's python3 is the one with the GObject and Xlib bindings.
-    /usr/bin/python3 tests/readme/picture.py take build/tictactoe docs/screenshot.png
+    PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 tests/readme/picture.py take build/tictactoe \
+        docs/screenshot.png
     echo "wrote docs/screenshot.png"
 fi
 if [ "$which" != linux ]; then

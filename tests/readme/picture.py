@@ -7,17 +7,16 @@ checking that it still shows what the program shows.
 
 The picture is a two-player game that X has won on the diagonal, its line
 green, the end-of-game message closed, taken with the window manager's frame
-on a private desktop (tests/e2e/desktop.py) in the DejaVu fonts alone, so
+on a private desktop (tests/outside/desktop.py) in the DejaVu fonts alone, so
 that other fonts on the machine cannot change it.
 
-The check takes the picture anew and compares it with the given one in what
-the program decides and nothing else: the window's size; where each of the
-nine cells is and its size; in each cell, its colour and its mark (the
-pixels that stand out strongly from the cell's colour, by their box and
-their number); and, in the rest of the window below the title bar, the pixels
-that differ strongly. It allows what a library update may change without a
-change of the game (the shading at the edges of letters, a pixel here or
-there) and ignores the title bar, which the window manager draws.
+The check takes the picture anew and compares it with the given one: the
+window's size; where each of the nine cells is and its size; in each cell,
+its colour and its mark (the pixels that stand out strongly from the cell's
+colour, by their box and their number); and everywhere else, the title bar
+with the window's icon included, the pixels that differ strongly. It allows
+what a library update may change without a change of the game: the shading
+at the edges of letters, and a few stray pixels.
 """
 
 import os
@@ -29,9 +28,12 @@ import zlib
 from collections import Counter
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
-from desktop import GREEN, LIGHT, Desktop, Game  # noqa: E402
-from outside import fake_keys, wait_until, write_png  # noqa: E402
+# The package of the tests from outside, whose desktop this borrows.
+sys.path.insert(0, os.path.join(HERE, ".."))
+from outside.children import wait_until  # noqa: E402
+from outside.desktop import Desktop, Game  # noqa: E402
+from outside.screen import fake_keys, write_png  # noqa: E402
+from outside.values import GREEN, LIGHT  # noqa: E402
 
 FONTS = os.path.join(HERE, "only-dejavu.conf")
 # X takes cells 0, 4 and 8, O takes 1 and 2: X wins on the diagonal.
@@ -46,8 +48,8 @@ STRONG = 150
 # pixel on each side, with a change in how letters are shaded.
 MARK_SHARE = 0.10
 MARK_BOX = 1
-# Of the window's other pixels this share may differ strongly.
-OTHER_SHARE = 0.001
+# Of the window's other pixels this share (a few dozen) may differ strongly.
+OTHER_SHARE = 0.0001
 
 
 # ---- taking the picture ----
@@ -204,16 +206,6 @@ def mark(rows, cell, inset=4):
     return ground, (min(xs), min(ys), max(xs), max(ys)), len(ink)
 
 
-def title_height(rows):
-    """The height of the frame's title bar: the rows above the client area,
-    whose background (the commonest colour of the bottom row) they lack."""
-    ground = max(set(rows[-1]), key=rows[-1].count)
-    for y, row in enumerate(rows):
-        if row.count(ground) > len(row) // 2:
-            return y
-    return 0
-
-
 def compare(now, then):
     """What differs between the picture taken now and the committed one,
     as a list of lines; empty when they match."""
@@ -241,10 +233,8 @@ def compare(now, then):
                     abs(p - q) > MARK_BOX for p, q in zip(box_now, box_then))):
             problems.append("cell %d's mark is %d pixels in %s in the window, %d in %s in the "
                             "picture" % (number, ink_now, box_now, ink_then, box_then))
-    top = title_height(now)
-    board = cells_now
-    others = [(x, y) for y in range(top, len(now)) for x in range(len(now[0]))
-              if not any(c[0] <= x < c[2] and c[1] <= y < c[3] for c in board)]
+    others = [(x, y) for y in range(len(now)) for x in range(len(now[0]))
+              if not any(c[0] <= x < c[2] and c[1] <= y < c[3] for c in cells_now)]
     different = sum(1 for x, y in others if differs(now[y][x], then[y][x]))
     if different > OTHER_SHARE * len(others):
         problems.append("%d of the window's other %d pixels differ strongly (at most %d may)"

@@ -1,11 +1,11 @@
-#!/usr/bin/python3
 """The built game on desktops other than the suite's own, seen from outside.
 
-Usage: desktops_test.py PATH-TO-tictactoe [unittest options]
+Usage: python3 -m outside.desktops_test PATH-TO-tictactoe [unittest options]
 
 One private display is used throughout, its window manager replaced between
-tests: openbox, xfwm4 and none at all. On each the game must start without
-a word, open centred, and show the same About box, centred and with every
+tests: openbox, xfwm4 and none at all. On each the game, started with
+arguments it has no use for, must start without a word, open centred, and
+show the same About box, centred and with every
 text whole, however often and however it is opened and closed. With larger
 text and with other fonts the window must show every text whole at its
 minimum size. Texts are checked by the screen extents of their characters
@@ -18,9 +18,9 @@ import sys
 import time
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import OPENBOX, XFWM4, Atspi, Desktop, Game, collect, extents, text_of, wait_until  # noqa: E402,E501
-from outside import MAIN_TITLE, ABOUT_TITLE, COMPUTER_LINE  # noqa: E402
+from outside.desktop import (OPENBOX, XFWM4, Atspi, Desktop, Game, collect, extents, text_of,
+                            wait_until)
+from outside.values import ABOUT_TITLE, COMPUTER_LINE, MAIN_TITLE
 
 PROGRAM = None
 desktop = None
@@ -30,6 +30,8 @@ SCREEN = (2048, 1536)
 
 # GTK aborts at the first warning or critical message it would print.
 STRICT = ["--g-fatal-warnings"]
+# Arguments the game ignores, as it ignores any.
+IGNORED_ARGUMENTS = ["--help", "-x", "no such file.txt", "--version"]
 
 WINDOW_MANAGERS = [("openbox", OPENBOX), ("xfwm4", XFWM4), ("no window manager", None)]
 
@@ -170,7 +172,7 @@ class OnEveryDesktop(DesktopTestCase):
                 self.check_desktop(manager)
 
     def check_desktop(self, manager):
-        game = self.start()
+        game = self.start(IGNORED_ARGUMENTS)
         (x, y, width, height), _ = desktop.outer_geometry(game.window)
         # Before it is on screen the window cannot know the frame that the
         # window manager will draw around it; it is centred with its frame,

@@ -1,7 +1,6 @@
-#!/usr/bin/python3
 """Plays the built game as a screen-reader user would, on a private desktop.
 
-Usage: screen_reader_test.py PATH-TO-tictactoe [unittest options]
+Usage: python3 -m outside.screen_reader_test PATH-TO-tictactoe [unittest options]
 
 The games are played through the accessibility interface (AT-SPI) alone, the
 way a screen reader finds, reads and presses the controls: each control is
@@ -15,13 +14,11 @@ import os
 import sys
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Atspi, Desktop, Game, extents, has_state, text_of, wait_until  # noqa: E402
-from outside import (ABOUT_TITLE, START_LINE, X_LINE, O_LINE, COMPUTER_LINE,  # noqa: E402
-                     FIRST_SCORE, X_WINS, COMPUTER_WINS, DRAW, two_player_score,
-                     computer_score)
+from gi.repository import GLib
 
-from gi.repository import GLib  # noqa: E402
+from outside.desktop import Atspi, Desktop, Game, extents, has_state, text_of, wait_until
+from outside.values import (ABOUT_TITLE, COMPUTER_LINE, COMPUTER_WINS, DRAW, FIRST_SCORE, O_LINE,
+                            START_LINE, X_LINE, X_WINS, computer_score, two_player_score)
 
 PROGRAM = None
 desktop = None

@@ -8,18 +8,15 @@ through the screen.
 """
 
 import os
-import shutil
 import subprocess
-import sys
 import tempfile
 import time
 
 import gi
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir))
-from outside import (MAIN_TITLE, corner_colour, die_with_parent, fake_button,  # noqa: E402
-                     fake_keys, grab_rows, read_line, start_xvfb, stop_processes, wait_until,
-                     write_png)
+from outside.children import die_with_parent, launch, stop_processes, wait_until
+from outside.screen import corner_colour, fake_button, fake_keys, grab_rows, write_png
+from outside.values import DARK, MAIN_TITLE
 
 gi.require_version("Atspi", "2.0")
 # libatspi finds the accessibility bus through the session bus only when it is
@@ -28,54 +25,34 @@ from gi.repository import Atspi  # noqa: E402
 
 DEFAULT_WAIT = 10.0
 
-# Colours of the board buttons, as (red, green, blue).
-DARK = (150, 150, 150)
-LIGHT = (230, 230, 230)
-GREEN = (0, 255, 0)
-
-
-# Window managers a desktop can run, by the name each gives itself.
-OPENBOX = ("Openbox", ["openbox", "--sm-disable"])
-XFWM4 = ("Xfwm4", ["xfwm4", "--compositor=off", "--sm-client-disable"])
+# The window managers a desktop can run, as tools/with-display.sh names them.
+OPENBOX = "openbox"
+XFWM4 = "xfwm4"
 
 
 class Desktop:
-    """Xvfb, a window manager (openbox unless another or none is asked for)
-    and a D-Bus session bus, private to this process."""
+    """A private X display with a session bus and a home of its own, and a
+    window manager (openbox unless another or none is asked for), all
+    started through tools/with-display.sh."""
 
     def __init__(self, screen="1280x1024", window_manager=OPENBOX):
-        self.home = tempfile.mkdtemp(prefix="tictactoe-e2e-")
-        os.chmod(self.home, 0o700)
         self.screen = screen
-        self.window_manager = window_manager
-        self.manager_process = None
+        self.window_manager = None
+        self.manager_launcher = None
         self.processes = []
         try:
-            self._start()
+            self._start(window_manager)
         except BaseException:
             self.stop()
             raise
 
-    def _start(self):
-        number = start_xvfb(self.processes, self.screen)
-
+    def _start(self, window_manager):
         env = dict(os.environ)
+        env.update(launch(self.processes, ["--screen", self.screen, "--bus", "--home"]))
+        self.home = env["HOME"]
         # The test command may switch accessibility off for the other tests.
         env.pop("NO_AT_BRIDGE", None)
-        env.update(DISPLAY=":" + number, HOME=self.home,
-                   XDG_RUNTIME_DIR=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
-                   GDK_BACKEND="x11", GTK_THEME="Adwaita", GTK_A11Y="atspi")
-        read_end, write_end = os.pipe()
-        self.processes.append(subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", "--print-address=%d" % write_end],
-            env=env, pass_fds=[write_end], stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL, preexec_fn=die_with_parent))
-        env["DBUS_SESSION_BUS_ADDRESS"] = read_line(read_end, write_end, "the session bus")
-        # No animations, so that pixels are final as soon as a widget is drawn.
-        settings = os.path.join(self.home, ".config", "gtk-3.0")
-        os.makedirs(settings)
-        with open(os.path.join(settings, "settings.ini"), "w") as f:
-            f.write("[Settings]\ngtk-enable-animations=false\n")
+        env.update(GDK_BACKEND="x11", GTK_THEME="Adwaita", GTK_A11Y="atspi")
         # libatspi and Xlib read these once, when they first connect.
         os.environ.update(env)
         self.env = env
@@ -83,7 +60,7 @@ class Desktop:
         from Xlib import display
         self.x = display.Display(env["DISPLAY"])
         self.root = self.x.screen().root
-        self.use_window_manager(self.window_manager)
+        self.use_window_manager(window_manager)
 
         self.atspi = Atspi
         # A query sent while the game blocks gets no answer until it is free
@@ -91,23 +68,20 @@ class Desktop:
         Atspi.set_timeout(5000, 15000)
 
     def use_window_manager(self, window_manager):
-        """Replaces the running window manager with another, or with none."""
-        if self.manager_process:
-            self.manager_process.terminate()
-            self.manager_process.wait(5)
-            self.processes.remove(self.manager_process)
-            self.manager_process = None
+        """Replaces the running window manager with another, or with none.
+        The display and its bus stay: libatspi keeps the bus it first found."""
+        if self.manager_launcher:
+            stop_processes([self.manager_launcher])
+            self.processes.remove(self.manager_launcher)
+            self.manager_launcher = None
             wait_until(lambda: self.running_window_manager() is None,
                        what="the window manager to end")
         self.window_manager = window_manager
         if window_manager is None:
             return
-        name, command = window_manager
-        self.manager_process = subprocess.Popen(
-            command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=die_with_parent)
-        self.processes.append(self.manager_process)
-        wait_until(lambda: self.running_window_manager() == name, what=name)
+        launch(self.processes, ["--keep-display", "--window-manager=" + window_manager],
+               env=self.env)
+        self.manager_launcher = self.processes[-1]
 
     def running_window_manager(self):
         """The name of the window manager that runs on the display, or None."""
@@ -125,7 +99,6 @@ class Desktop:
         if getattr(self, "x", None):
             self.x.close()
         stop_processes(self.processes)
-        shutil.rmtree(self.home, ignore_errors=True)
 
     # ---- X: atoms, properties and windows ----
 
@@ -177,6 +150,11 @@ class Desktop:
             if attributes.map_state == X.IsViewable and not attributes.override_redirect:
                 windows.append(window)
         return windows
+
+    def active_window(self):
+        """The id of the window that the window manager has made active, or None."""
+        prop = self.root.get_full_property(self.atom("_NET_ACTIVE_WINDOW"), 0)
+        return prop.value[0] if prop and len(prop.value) else None
 
     def title(self, window):
         return self.text_property(window, "_NET_WM_NAME")

@@ -12,28 +12,18 @@ import json
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir))
-from outside import (ABOUT_TITLE, MAIN_TITLE, MESSAGE_TITLE, corner_colour,  # noqa: E402
-                     die_with_parent, fake_button, fake_keys, grab_rows, start_xvfb,
-                     stop_processes, write_png)
-from outside import wait_until as wait_briefly  # noqa: E402
+from outside.children import die_with_parent, launch, stop_processes
+from outside.children import wait_until as wait_briefly
+from outside.screen import corner_colour, fake_button, fake_keys, grab_rows, write_png
+from outside.values import ABOUT_TITLE, CELL_IDS, DARK, ID_CHECK_BOX, ID_NEW_GAME, ID_PLAYER, \
+    ID_SCORE, MAIN_TITLE, MESSAGE_TITLE
 
 DEFAULT_WAIT = 15.0
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-# Colours of the board buttons, as (red, green, blue).
-DARK = (150, 150, 150)
-LIGHT = (230, 230, 230)
-GREEN = (0, 255, 0)
-
-# Control identifiers of the game window.
-ID_PLAYER, ID_SCORE, ID_NEW_GAME, ID_CHECK_BOX = 100, 101, 102, 106
-CELL_IDS = [200 + 10 * (cell // 3) + cell % 3 for cell in range(9)]
 
 
 def wait_until(condition, timeout=DEFAULT_WAIT, what="condition"):
@@ -52,7 +42,8 @@ def inset(rect, by):
 
 
 class WineDesktop:
-    """Xvfb and a Wine prefix with one virtual desktop, private to this process."""
+    """A private X display (tools/with-display.sh) and a Wine prefix with one
+    virtual desktop, private to this process."""
 
     def __init__(self, size=(1280, 1024)):
         self.size = size
@@ -69,13 +60,15 @@ class WineDesktop:
 
     def _start(self):
         width, height = self.size
-        number = start_xvfb(self.processes, "%dx%d" % self.size)
+        display = launch(self.processes, ["--screen", "%dx%d" % self.size])
         prefix = os.path.join(self.home, "prefix")
         self.env = dict(os.environ)
+        # Wine keeps its server's lock under TMPDIR, which goes with the home.
         self.env.update(
-            DISPLAY=":" + number, HOME=self.home, WINEPREFIX=prefix, WINEARCH="win64",
-            WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
-            LANG="C.UTF-8", LC_ALL="C.UTF-8")
+            DISPLAY=display["DISPLAY"], HOME=self.home, TMPDIR=self.home, WINEPREFIX=prefix,
+            WINEARCH="win64", WINEDEBUG="-all",
+            WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d", LANG="C.UTF-8",
+            LC_ALL="C.UTF-8")
         self.env.pop("WAYLAND_DISPLAY", None)
 
         started = time.monotonic()

@@ -1,7 +1,6 @@
-#!/usr/bin/python3
 """Plays the Windows build as a person would, under Wine, through the screen.
 
-Usage: windows_test.py PATH-TO-tictactoe.exe [unittest options]
+Usage: python3 -m outside.windows.windows_test PATH-TO-tictactoe.exe [unittest options]
 
 Every game is started as its own process on a Wine desktop of its own and
 driven only by real pointer clicks and key presses (XTEST). What the game
@@ -22,17 +21,15 @@ import time
 import unittest
 from collections import Counter
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pe_file import RT_MANIFEST, PeFile  # noqa: E402
-from wine_desktop import (DARK, GREEN, ID_CHECK_BOX, ID_NEW_GAME, ID_PLAYER,  # noqa: E402
-                          ID_SCORE, LIGHT, WineDesktop, WineGame, centre, inset,
-                          wait_until)
-from outside import (MAIN_TITLE, MESSAGE_TITLE, ABOUT_TITLE, START_LINE, X_LINE,  # noqa: E402
-                     O_LINE, FIRST_SCORE, X_WINS, two_player_score, computer_score)
+from outside.values import (ABOUT_TITLE, DARK, FIRST_SCORE, GREEN, ICON_SIZES, ID_CHECK_BOX,
+                            ID_NEW_GAME, ID_PLAYER, ID_SCORE, LIGHT, MAIN_TITLE, MESSAGE_TITLE,
+                            O_LINE, START_LINE, X_LINE, X_WINS, computer_score, two_player_score)
+from outside.windows.pe_file import RT_MANIFEST, PeFile
+from outside.windows.wine_desktop import WineDesktop, WineGame, centre, inset, wait_until
 
 PROGRAM = None
 desktop = None
-SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
 
 # The fonts the window gives its texts: (points, family, bold).
 BOARD_FONT = (40, "MODERN", True)
@@ -205,7 +202,7 @@ class Resources(unittest.TestCase):
         name, entries = groups[0]
         self.assertEqual(name, "APPICON")
         self.assertEqual([(w, h, bits) for w, h, bits, _ in entries],
-                         [(s, s, 32) for s in (256, 128, 64, 48, 32, 24, 16)])
+                         [(s, s, 32) for s in ICON_SIZES])
         for width, height, _, icon_id in entries:
             with self.subTest(size=width):
                 # The picture itself, not only the group's entry, has the size.

@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """Starts the built program natively on Wayland, under a headless compositor
 (sway) of its own, and checks what a Wayland desktop sees of it: its window
 shows with nothing printed, its app_id is the id of the desktop entry that
@@ -7,7 +6,7 @@ entry's name and icon), and a screenshot shows the first view: the dark-grey
 board of three rows and three columns below the controls, on the window's
 light background.
 
-Usage: wayland_test.py PROGRAM DESKTOP_ENTRY
+Usage: python3 -m outside.wayland_test PROGRAM DESKTOP_ENTRY
 
 sway refuses to run as root; so as root the compositor and the game run as
 the user nobody, in a private runtime directory that holds a copy of the
@@ -25,11 +24,9 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from outside import MAIN_TITLE, wait_until  # noqa: E402
+from outside.children import wait_until
+from outside.values import BACKGROUND, DARK, MAIN_TITLE
 
-DARK = (150, 150, 150)  # the board before the first game
-BACKGROUND = (240, 240, 240)  # the window's own colour
 TIMEOUT = 20.0
 
 
@@ -57,12 +54,17 @@ class Session:
             "WLR_LIBINPUT_NO_DEVICES": "1",
             "WLR_RENDERER": "pixman",
         }
-        self.config = self.file("config", "output HEADLESS-1 resolution 1280x1024\n"
-                                          "xwayland disable\n")
-        self.log = open(self.file("sway.log", ""), "w")
-        self.sway = self.start(["sway", "--config", self.config], stdout=self.log,
-                               stderr=subprocess.STDOUT)
-        wait_until(self.ready, TIMEOUT, "sway to start")
+        self.log = None
+        try:
+            self.config = self.file("config", "output HEADLESS-1 resolution 1280x1024\n"
+                                              "xwayland disable\n")
+            self.log = open(self.file("sway.log", ""), "w")
+            self.sway = self.start(["sway", "--config", self.config], stdout=self.log,
+                                   stderr=subprocess.STDOUT)
+            wait_until(self.ready, TIMEOUT, "sway to start")
+        except BaseException:
+            self.stop()
+            raise
 
     def file(self, name, content, mode=0o644):
         path = os.path.join(self.dir, name)
@@ -135,7 +137,8 @@ class Session:
             except subprocess.TimeoutExpired:
                 os.killpg(process.pid, signal.SIGKILL)
                 process.wait()
-        self.log.close()
+        if self.log:
+            self.log.close()
         shutil.rmtree(self.dir, ignore_errors=True)
 
 
