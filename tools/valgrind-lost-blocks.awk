@@ -33,7 +33,8 @@ function finish()
 
 { sub(/^==[0-9]+== ?/, "") }
 
-/^(Invalid (read|write|free)|Conditional jump|Use of uninitialised|Syscall param|Mismatched free|Source and destination overlap)/ {
+/^(Invalid (read|write|free)|Conditional jump|Use of uninitialised|Syscall param)/ ||
+/^(Mismatched free|Source and destination overlap)/ {
     finish()
     inRecord = 1
     kind = "error"

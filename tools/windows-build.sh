@@ -86,7 +86,8 @@ make_with_progress()
     next=$((start + 30))
     while kill -0 "$make_pid" 2>/dev/null; do
         if [ "$SECONDS" -ge "$next" ]; then
-            echo "  compiled $(find . -name '*.o' | wc -l) of $total files in $((SECONDS - start)) s"
+            echo "  compiled $(find . -name '*.o' | wc -l) of $total files" \
+                "in $((SECONDS - start)) s"
             next=$((next + 30))
         fi
         sleep 1

@@ -25,7 +25,8 @@ fail()
 # the suite built, which the install takes from the build directory.
 cmake -S "$source" -B build -DBUILD_TESTING=OFF -DCMAKE_INSTALL_BINDIR=bin >build.log 2>&1 \
     || { cat build.log; exit 1; }
-cmake --build build --target tictactoe_compressed_docs >>build.log 2>&1 || { cat build.log; exit 1; }
+cmake --build build --target tictactoe_compressed_docs >>build.log 2>&1 \
+    || { cat build.log; exit 1; }
 cp "$program" build/tictactoe
 
 # The files under a directory, one path a line, relative to it.
