@@ -23,7 +23,7 @@ esac
 
 if [ "$which" != windows ]; then
     tools/install-deps.sh screenshot
-    tools/build.sh
+    BUILD_TARGET=tictactoe tools/build.sh
     # Debian's python3 is the one with the GObject and Xlib bindings.
     PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 tests/readme/picture.py take build/tictactoe \
         docs/screenshot.png
