@@ -38,8 +38,16 @@ void AtLeastTwoLinesHigh(wxStaticText* text)
 // had no frame, and then jump.
 wxSize knownFrame;
 
-// Puts the box in the middle of the screen, its frame included as far as it
-// is known.
+// The monitor the box opens on: the game window's, which it is opened from,
+// wherever that window has been moved to. The box has no parent to say so.
+wxDisplay GamesMonitor(const wxDialog* box)
+{
+    const wxWindow* game = wxTheApp->GetTopWindow();
+    return wxDisplay(game && game != box ? game : box);
+}
+
+// Puts the box in the middle of the game's monitor, its frame included as far
+// as it is known.
 void CentreWithItsFrame(wxDialog* box)
 {
     wxSize frame = box->GetSize() - box->GetClientSize();
@@ -47,7 +55,7 @@ void CentreWithItsFrame(wxDialog* box)
         frame = knownFrame;
     else if (box->IsShown())
         knownFrame = frame;
-    const wxRect screen = wxDisplay(box).GetClientArea();
+    const wxRect screen = GamesMonitor(box).GetClientArea();
     box->Move(wxRect(box->GetClientSize() + frame).CentreIn(screen).GetPosition());
 }
 

@@ -6,6 +6,7 @@
 #ifndef WX_PRECOMP
 #include <wx/wx.h>
 #endif
+#include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/scopeguard.h>
 #include <wx/stopwatch.h>
@@ -340,17 +341,59 @@ void MakeRoomForTexts(TicTacToe* game, const wxFont& markFont)
     MakeRoomForMarks(game, markFont);
 }
 
+// The window's size that its content needs.
+wxSize FittingSize(TicTacToe* game)
+{
+    return game->ClientToWindowSize(game->sizer->ComputeFittingClientSize(game));
+}
+
+// The largest size the window can have on its display and stand whole in the
+// work area (the screen less its panels): the work area less the window
+// manager's frame. The frame is known only once the window has been framed;
+// until then a title bar and borders as large as the usual ones are allowed
+// for.
+wxSize RoomOnScreen(TicTacToe* game)
+{
+    const wxSize usualFrame(10, 40);
+    wxSize frame = game->GetSize() - game->ClientToWindowSize(game->GetClientSize());
+    frame.IncTo(usualFrame);
+    return wxDisplay(game).GetClientArea().GetSize() - frame;
+}
+
+// Where the content needs more room than the screen has, as with large text on
+// a small screen, the marks take a smaller font until the board fits: the
+// other texts keep theirs, and the cells need less room than for the usual
+// marks.
+void FitMarksToScreen(TicTacToe* game, const wxFont& markFont)
+{
+    const int smallestMark = 12; // points
+    const int room = RoomOnScreen(game).y;
+    wxFont font = markFont;
+    while (FittingSize(game).y > room && font.GetPointSize() > smallestMark)
+    {
+        font.SetPointSize(font.GetPointSize() - 1);
+        MakeRoomForMarks(game, font);
+    }
+    if (font == markFont)
+        return;
+    for (wxButton* TicTacToe::*cell : cellButtons)
+        (game->*cell)->SetFont(font);
+}
+
 // Gives the window the size its content needs, and never less than the
-// smallest size; that size is also its minimum. The size is given as the
-// area inside the window manager's frame, which is the same with any frame
-// and without a window manager; it also makes the toolkit show the window at
-// once rather than first asking for the frame's size, which some window
-// managers answer in a way that leaves the window in the corner of the
-// screen and makes GTK lay it out at a size of one pixel.
+// smallest size where the screen has room for that; that size is also its
+// minimum. The size is given as the area inside the window manager's frame,
+// which is the same with any frame and without a window manager; it also
+// makes the toolkit show the window at once rather than first asking for the
+// frame's size, which some window managers answer in a way that leaves the
+// window in the corner of the screen and makes GTK lay it out at a size of
+// one pixel.
 void FitToContent(TicTacToe* game)
 {
-    wxSize size = game->ClientToWindowSize(game->sizer->ComputeFittingClientSize(game));
-    size.IncTo(smallestWindow);
+    wxSize size = FittingSize(game);
+    wxSize smallest = smallestWindow;
+    smallest.DecToIfSpecified(RoomOnScreen(game));
+    size.IncTo(smallest);
     if (game->GetMinSize() == size && game->GetSize() == size)
         return;
     game->SetMinSize(size);
@@ -395,6 +438,7 @@ void SizeToContent(TicTacToe* game, const wxFont& markFont)
     // as their texts need.
     for (wxTextCtrl* line : { game->score, game->player })
         SetMinHeight(line, NeededHeight(line));
+    FitMarksToScreen(game, markFont);
     FitToContent(game);
     for (wxTextCtrl* line : { game->score, game->player })
         SetMinHeight(line, -1);

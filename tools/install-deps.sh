@@ -28,23 +28,25 @@ packages=(cmake g++ make libwxgtk3.2-dev libgtk-3-dev)
 packages+=(librsvg2-common)
 
 # A private desktop that a script drives from outside: a virtual display, a
-# window manager, the accessibility bus and Python to read it.
-desktop=(xvfb xauth openbox dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
-    python3-xlib)
+# window manager (xprop, of x11-utils, tells tools/with-display.sh that it
+# runs), the accessibility bus and Python to read it.
+desktop=(xvfb xauth openbox x11-utils dbus-daemon at-spi2-core python3 python3-gi
+    gir1.2-atspi-2.0 python3-xlib)
 
 case "$set_name" in
     "") ;;
     test)
         packages+=(libgtest-dev xdotool libx11-dev "${desktop[@]}")
         # Checks of the desktop files, the Windows resources and the Debian package.
-        packages+=(desktop-file-utils appstream binutils-mingw-w64-x86-64 x11-utils dpkg-dev file
-            lintian)
+        packages+=(desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file lintian)
         # The Wayland test: a headless compositor, its control command and screenshots.
         packages+=(sway grim)
         # The end-to-end test of other desktops: a second window manager and
         # another set of fonts; the README's picture is taken in DejaVu, which
         # a machine with other fonts may lack.
         packages+=(xfwm4 fonts-liberation2 fonts-dejavu-core)
+        # Two monitors: Xorg with its dummy video driver, laid out by xrandr.
+        packages+=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
         ;;
     bench) packages+=(xvfb libx11-dev libxext-dev libxtst-dev valgrind) ;;
     screenshot) packages+=("${desktop[@]}" fonts-dejavu-core) ;;
