@@ -23,9 +23,12 @@ failed=()
 echo "lint: clang-format, ${#sources[@]} files"
 clang-format --dry-run -Werror "${sources[@]}" || failed+=(clang-format)
 
-# clang-tidy and cppcheck need only a configured tree: its compile commands
-# and the generated header.
+# clang-tidy and cppcheck need a configured tree (its compile commands) and
+# the headers that the build generates (the window's icons): building the
+# game's classes makes them.
 cmake -S . -B build-lint -DBUILD_TESTING=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+echo "lint: building the game's classes for their generated headers"
+cmake --build build-lint --target tictactoe_game --parallel "$(nproc)" >/dev/null
 
 # A file takes clang-tidy many seconds, so each one is named as it is done.
 echo "lint: clang-tidy, ${#units[@]} files, $(nproc) at a time"
