@@ -890,6 +890,7 @@ void SetColours(wxWindow* window, const Look& look)
 
 #ifdef __WXGTK__
 
+#include <gtk/gtk-a11y.h>
 #include <gtk/gtk.h>
 
 #include "icons.h"
@@ -951,8 +952,49 @@ void OnCellClicked(GObject* widget, gpointer button)
     });
 }
 
+// An assistive tool chooses a menu item by its "click" action. For an item of
+// a menu that is not open, GTK's own action selects the item in the unmapped
+// menu and activates it from inside the tool's call, so that About's modal
+// box would hold up every later call until it closed, and its clean-up
+// afterwards walks the accessible tree into objects that are not widgets'
+// (each step printing a GTK warning). The action of such an item is taken
+// over: it activates the item once the event loop is free, as a choice by the
+// keyboard does; items of an open menu keep GTK's action.
+gboolean (*gtkMenuItemAction)(AtkAction*, gint) = nullptr;
+
+gboolean ActivateLater(gpointer item)
+{
+    gtk_widget_activate(GTK_WIDGET(item));
+    g_object_unref(item);
+    return G_SOURCE_REMOVE;
+}
+
+gboolean ClickMenuItem(AtkAction* action, gint index)
+{
+    GtkWidget* item = gtk_accessible_get_widget(GTK_ACCESSIBLE(action));
+    if (index != 0 || !item || gtk_widget_get_mapped(item))
+        return gtkMenuItemAction(action, index);
+    if (!gtk_widget_get_sensitive(item) || !gtk_widget_get_visible(item))
+        return FALSE;
+    g_idle_add(ActivateLater, g_object_ref(item));
+    return TRUE;
+}
+
+void TakeOverMenuItemClicks()
+{
+    // The class stays referenced, so that its interface keeps the new action.
+    gpointer itemClass = g_type_class_ref(GTK_TYPE_MENU_ITEM_ACCESSIBLE);
+    auto* actions = static_cast<AtkActionIface*>(g_type_interface_peek(itemClass, ATK_TYPE_ACTION));
+    if (actions && actions->do_action != ClickMenuItem)
+    {
+        gtkMenuItemAction = actions->do_action;
+        actions->do_action = ClickMenuItem;
+    }
+}
+
 void PrepareForScreenReaders(TicTacToe* game)
 {
+    TakeOverMenuItemClicks();
     SetAccessibleName(game->score, "Score");
     SetAccessibleName(game->player, "Current player");
     for (wxButton* TicTacToe::*member : cellButtons)

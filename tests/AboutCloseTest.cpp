@@ -3,76 +3,14 @@
 // request, the one its close box sends.
 
 #include "GameTest.h"
+#include "XDisplay.h"
 
 #include <wx/uiaction.h>
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-
-#include <string>
 
 namespace
 {
 
 const char* const aboutTitle = "About Tic Tac Toe";
-
-Display* Server()
-{
-    static Display* display = XOpenDisplay(nullptr);
-    return display;
-}
-
-// The top-level window that the window manager manages under this title.
-Window ManagedWindow(const char* title)
-{
-    Display* display = Server();
-    const Atom clientList = XInternAtom(display, "_NET_CLIENT_LIST", False);
-    const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    Atom type;
-    int format;
-    unsigned long count, left;
-    unsigned char* data = nullptr;
-    Window found = None;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), clientList, 0, 1024, False,
-                           XA_WINDOW, &type, &format, &count, &left, &data)
-            == Success
-        && data)
-    {
-        const Window* windows = reinterpret_cast<Window*>(data);
-        for (unsigned long i = 0; i < count && found == None; i++)
-        {
-            unsigned char* text = nullptr;
-            unsigned long length;
-            if (XGetWindowProperty(display, windows[i], name, 0, 256, False, utf8, &type, &format,
-                                   &length, &left, &text)
-                    == Success
-                && text)
-            {
-                if (std::string(reinterpret_cast<char*>(text), length) == title)
-                    found = windows[i];
-                XFree(text);
-            }
-        }
-        XFree(data);
-    }
-    return found;
-}
-
-// Asks the window manager to close a window, as a click on its close box does.
-void AskWindowManagerToClose(Window window)
-{
-    Display* display = Server();
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[1] = 2; // from a pager or task bar, which acts like the user
-    XSendEvent(display, DefaultRootWindow(display), False,
-               SubstructureNotifyMask | SubstructureRedirectMask, &event);
-    XFlush(display);
-}
 
 // What the box went through while it was shown.
 struct Closing
@@ -80,6 +18,7 @@ struct Closing
     int closeEvents = 0;
     bool couldVeto = false;
     bool hidden = false;
+    bool sawLastKey = false;
 };
 
 // Shows the About box for real, as a modeless window, since the test hook
@@ -107,11 +46,17 @@ protected:
             closing.couldVeto = event.CanVeto();
             event.Skip();
         });
-        // Keys other than Escape leave the box as it is.
+        // Keys other than Escape leave the box as it is: once the box has
+        // seen the last of them, it has handled the one before too.
+        box->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+            if (event.GetKeyCode() == 'A')
+                closing.sawLastKey = true;
+            event.Skip();
+        });
         wxUIActionSimulator keys;
         keys.Char(WXK_RETURN);
         keys.Char('a');
-        Flush(200);
+        EXPECT_TRUE(WaitFor([this] { return closing.sawLastKey; })) << "the keys did not arrive";
         EXPECT_TRUE(box->IsShown()) << "a key other than Escape closed the box";
         EXPECT_EQ(closing.closeEvents, 0);
 
@@ -125,16 +70,9 @@ private:
     Closing& closing;
 };
 
-class AboutCloseTest : public GameTest
+class AboutCloseTest : public ActiveGameTest
 {
 protected:
-    void SetUp() override
-    {
-        GameTest::SetUp();
-        ASSERT_TRUE(WaitFor([this] { return game->IsActive(); }, 5000))
-            << "the window manager did not make the window active";
-    }
-
     // Opens the box, closes it one way, and tells what it went through.
     Closing OpenAndClose(const std::function<void(AboutDialog*)>& close)
     {
@@ -157,7 +95,7 @@ TEST_F(AboutCloseTest, EscapeClosesTheBoxAsItsCloseBoxDoes)
         keys.Char(WXK_ESCAPE);
     });
     const Closing byCloseBox =
-        OpenAndClose([](AboutDialog*) { AskWindowManagerToClose(ManagedWindow(aboutTitle)); });
+        OpenAndClose([](AboutDialog*) { EXPECT_TRUE(AskWindowManagerToClose(aboutTitle)); });
 
     EXPECT_TRUE(byEscape.hidden) << "Escape left the box open";
     EXPECT_TRUE(byCloseBox.hidden) << "the close box left the box open";

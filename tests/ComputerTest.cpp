@@ -361,13 +361,7 @@ TEST_P(ListedGames, ComputerAnswersAsScripted)
         // While the box is open the line is green, and the score and the
         // player line are still those of the last move.
         auto whileOpen = [&] {
-            const std::string green = listed.greenCells;
-            for (int cell = 0; cell < 9; cell++)
-            {
-                const bool onLine = green.find(char('0' + cell)) != std::string::npos;
-                EXPECT_EQ(CellColour(game, cell), onLine ? *wxGREEN : lightShade)
-                    << "cell " << cell;
-            }
+            EXPECT_EQ(Shades(game), ShadesWithLine(listed.greenCells));
             EXPECT_EQ(ScoreLine(game), ScoreText(0, 0, 0, true));
             EXPECT_EQ(PlayerLine(game), computerEnded ? computerLine : xLine);
         };

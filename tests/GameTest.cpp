@@ -59,6 +59,36 @@ wxColour CellColour(TicTacToe* game, int cell)
     return CellButton(game, cell)->GetBackgroundColour();
 }
 
+std::string Shades(TicTacToe* game)
+{
+    std::string shades;
+    for (int cell = 0; cell < 9; cell++)
+    {
+        const wxColour colour = CellColour(game, cell);
+        shades += colour == darkShade    ? 'D'
+                  : colour == lightShade ? 'L'
+                  : colour == *wxGREEN   ? 'G'
+                                         : '?';
+    }
+    return shades;
+}
+
+std::string ShadesWithLine(const std::string& line)
+{
+    std::string shades(9, 'L');
+    for (char cell : line)
+        shades[cell - '0'] = 'G';
+    return shades;
+}
+
+std::string Enabled(TicTacToe* game)
+{
+    std::string enabled;
+    for (int cell = 0; cell < 9; cell++)
+        enabled += CellButton(game, cell)->IsEnabled() ? '+' : '-';
+    return enabled;
+}
+
 wxString ScoreText(int x, int o, int ties, bool computer)
 {
     return wxString::Format("Score: Player X = %d  ||  Player O %s = %d  ||  Ties = %d", x,
@@ -127,6 +157,13 @@ void GameTest::TearDown()
     if (game && !wxTheApp->IsScheduledForDestruction(game))
         game->Destroy();
     Flush();
+}
+
+void ActiveGameTest::SetUp()
+{
+    GameTest::SetUp();
+    ASSERT_TRUE(WaitFor([this] { return game->IsActive(); }, 5000))
+        << "the window manager did not make the window active";
 }
 
 void GameTest::Click(int cell)

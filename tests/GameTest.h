@@ -122,6 +122,12 @@ std::string Grid(TicTacToe* game); // v, row by row, ' ' kept
 wxString PlayerLine(TicTacToe* game);
 wxString ScoreLine(TicTacToe* game);
 wxColour CellColour(TicTacToe* game, int cell);
+// The nine cells' shades, one letter each: D dark, L light, G green, ? another.
+std::string Shades(TicTacToe* game);
+// The shades of a finished game whose line ("048") is green.
+std::string ShadesWithLine(const std::string& line);
+// Which cells take clicks: + enabled, - disabled.
+std::string Enabled(TicTacToe* game);
 
 // The score line as the window writes it, in two-player or computer mode.
 wxString ScoreText(int x, int o, int ties, bool computer = false);
@@ -162,6 +168,14 @@ protected:
     // realPause keeps the game's own.
     int replyPause = 0;
     bool realPause = false;
+};
+
+// The game window on a display with a window manager, once the manager has
+// made it active, as a desktop does: keys then reach it.
+class ActiveGameTest : public GameTest
+{
+protected:
+    void SetUp() override;
 };
 
 #endif // GAMETEST_H

@@ -23,14 +23,12 @@ std::string Describe(wxWindow* window)
     return wxString::Format("window %d \"%s\"", window->GetId(), window->GetLabel()).utf8_string();
 }
 
-class KeyboardTest : public GameTest
+class KeyboardTest : public ActiveGameTest
 {
 protected:
     void SetUp() override
     {
-        GameTest::SetUp();
-        ASSERT_TRUE(WaitFor([this] { return game->IsActive(); }, 5000))
-            << "the window manager did not make the window active";
+        ActiveGameTest::SetUp();
         game->Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
             menuOpened = true;
             event.Skip();

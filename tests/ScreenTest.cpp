@@ -1,5 +1,5 @@
-// Tests that use the real screen and pointer: each runs alone, so that no
-// other test's window covers the game's.
+// Tests that use the real screen and pointer of a display of their own, so
+// that no other window covers the game's.
 
 #include "GameTest.h"
 
@@ -7,31 +7,80 @@
 
 #include "XDisplay.h"
 
-#include <thread>
-
 namespace
 {
 
-// Waits until the window has been mapped, placed and painted.
+// The middle of a cell, away from its border and focus ring.
+wxRect Inside(wxWindow* window)
+{
+    wxRect area = window->GetScreenRect();
+    return area.Deflate(area.width / 4, area.height / 4);
+}
+
+wxColour ColourAt(const wxImage& image, int x, int y)
+{
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+// Waits until the window has been mapped and placed, and its board painted
+// in the first view's dark shade.
 void WaitUntilOnScreen(TicTacToe* game)
 {
     ASSERT_TRUE(
         WaitFor([game] { return game->IsShownOnScreen() && game->b11->GetScreenRect().x > 0; }));
-    Flush(100);
+    ASSERT_TRUE(WaitFor([game] {
+        const wxImage middle = GrabScreen(Inside(game->b11));
+        return middle.IsOk() && ColourAt(middle, 0, 0) == darkShade;
+    })) << "the board was not painted";
+}
+
+// Notes when the pointer enters a window, as the toolkit reports it.
+class EnterWatch
+{
+public:
+    explicit EnterWatch(wxWindow* window) : window(window)
+    {
+        window->Bind(wxEVT_ENTER_WINDOW, &EnterWatch::OnEnter, this);
+    }
+    ~EnterWatch() { window->Unbind(wxEVT_ENTER_WINDOW, &EnterWatch::OnEnter, this); }
+    EnterWatch(const EnterWatch&) = delete;
+    EnterWatch& operator=(const EnterWatch&) = delete;
+
+    bool entered = false;
+
+private:
+    void OnEnter(wxMouseEvent& event)
+    {
+        entered = true;
+        event.Skip();
+    }
+
+    wxWindow* window;
+};
+
+// Moves the real pointer over a window and, where the window can see it
+// arrive (a disabled one cannot), waits until it has; so whatever input was
+// sent before has been handled too.
+void PointInto(wxWindow* window)
+{
+    EnterWatch watch(window);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
+    if (window->IsEnabled())
+    {
+        EXPECT_TRUE(WaitFor([&watch] { return watch.entered; }))
+            << "the pointer did not reach window " << window->GetId();
+    }
 }
 
 void RealClick(wxWindow* window)
 {
+    PointInto(window);
     wxUIActionSimulator mouse;
-    mouse.MouseMove(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
-    Flush(50);
     mouse.MouseClick();
-    Flush(100);
 }
 
-// Screen areas as the X server shows them. The server answers even while the
-// game is busy in its pause, and the connection is the test's own, so this
-// may run on another thread meanwhile.
+// Screen areas as the X server shows them.
 std::vector<wxImage> Grab(const std::vector<wxRect>& areas)
 {
     std::vector<wxImage> grabs;
@@ -56,11 +105,16 @@ int DarkPixels(const wxImage& image)
     return dark;
 }
 
-// The middle of a cell, away from its border and focus ring.
-wxRect Inside(wxWindow* window)
+// A screen area once it shows something other than it did: the window's
+// next paint there.
+wxImage Repainted(const wxRect& area, const wxImage& before)
 {
-    wxRect area = window->GetScreenRect();
-    return area.Deflate(area.width / 4, area.height / 4);
+    wxImage now;
+    EXPECT_TRUE(WaitFor([&] {
+        now = GrabScreen(area);
+        return !SameImage(now, before);
+    })) << "nothing new was painted";
+    return now;
 }
 
 } // namespace
@@ -69,6 +123,7 @@ TEST_F(GameTest, DisabledBoardIgnoresARealClick)
 {
     WaitUntilOnScreen(game);
     RealClick(game->b11);
+    PointInto(game->bNew); // seen only once the click has been handled
     EXPECT_EQ(game->b11->GetLabel(), "");
     EXPECT_EQ(BoardArray(game), "000000000");
 
@@ -111,28 +166,28 @@ TEST_P(PauseOnScreen, ShowsTheHumansMarkBeforeTheReply)
                                         game->player->GetScreenRect() };
     StartRightAfter(GetParam());
 
+    // The screen as it is two thirds into the pause, taken from inside it.
     std::vector<wxImage> duringPause;
-    std::thread grabber([&] {
-        wxMilliSleep(200);
-        duringPause = Grab(areas);
-    });
+    wxTimer grabber;
+    grabber.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { duringPause = Grab(areas); });
+    grabber.StartOnce(200);
     wxStopWatch watch;
     Click(0);
     const long replyTime = watch.Time();
-    grabber.join();
     ASSERT_GE(replyTime, 300);
+    ASSERT_EQ(duringPause.size(), areas.size()) << "the screen was not read during the pause";
     EXPECT_EQ(Labels(game), "X...O....");
 
     EXPECT_GT(DarkPixels(duringPause[0]), 20) << "X was not on screen during the pause";
     EXPECT_EQ(DarkPixels(duringPause[1]), 0) << "O was on screen before the pause ended";
 
-    // The player line looked as it does when it names the computer.
-    Flush(200);
-    const wxImage xLineShown = Grab(areas)[2];
+    // The player line looked as it does when it names the computer: X's line
+    // follows the reply, and the computer's line written again looks as it
+    // did.
+    const wxImage xLineShown = Repainted(areas[2], duringPause[2]);
     game->player->Clear();
     game->player->WriteText(computerLine);
-    Flush(200);
-    const wxImage computerLineShown = Grab(areas)[2];
+    const wxImage computerLineShown = Repainted(areas[2], xLineShown);
     EXPECT_FALSE(SameImage(xLineShown, computerLineShown));
     EXPECT_TRUE(SameImage(duringPause[2], computerLineShown))
         << "the player line did not name the computer";

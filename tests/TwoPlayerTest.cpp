@@ -58,13 +58,8 @@ TEST_P(TwoPlayerWin, PaintsTheLineGreenAndCountsIt)
                   }));
 
     EXPECT_EQ(game->wl, win.line);
-    const std::string green = win.greenCells;
-    for (int cell = 0; cell < 9; cell++)
-    {
-        const bool onLine = green.find(char('0' + cell)) != std::string::npos;
-        EXPECT_EQ(CellColour(game, cell), onLine ? *wxGREEN : lightShade) << "cell " << cell;
-        EXPECT_FALSE(CellButton(game, cell)->IsEnabled()) << "cell " << cell;
-    }
+    EXPECT_EQ(Shades(game), ShadesWithLine(win.greenCells));
+    EXPECT_EQ(Enabled(game), "---------");
     EXPECT_EQ(ScoreLine(game), xWon ? ScoreText(1, 0, 0) : ScoreText(0, 1, 0));
     EXPECT_EQ(PlayerLine(game), xWon ? xLine : oLine);
 }
@@ -95,11 +90,8 @@ TEST_F(GameTest, FullBoardWithoutALineIsADraw)
     EXPECT_EQ(game->scoreTies, 1);
     EXPECT_EQ(ScoreLine(game), ScoreText(0, 0, 1));
     EXPECT_EQ(PlayerLine(game), xLine);
-    for (int cell = 0; cell < 9; cell++)
-    {
-        EXPECT_EQ(CellColour(game, cell), lightShade);
-        EXPECT_FALSE(CellButton(game, cell)->IsEnabled());
-    }
+    EXPECT_EQ(Shades(game), "LLLLLLLLL");
+    EXPECT_EQ(Enabled(game), "---------");
 }
 
 TEST_F(GameTest, NinthMarkThatWinsIsNotADraw)
@@ -155,11 +147,8 @@ TEST_F(GameTest, NewGameAfterAWinClearsTheBoard)
     EXPECT_EQ(Labels(game), ".........");
     EXPECT_EQ(BoardArray(game), "000000000");
     EXPECT_EQ(Grid(game), "         ");
-    for (int cell = 0; cell < 9; cell++)
-    {
-        EXPECT_EQ(CellColour(game, cell), lightShade);
-        EXPECT_TRUE(CellButton(game, cell)->IsEnabled());
-    }
+    EXPECT_EQ(Shades(game), "LLLLLLLLL");
+    EXPECT_EQ(Enabled(game), "+++++++++");
     EXPECT_EQ(game->who, 'X');
     EXPECT_FALSE(game->cCo->GetValue());
 }
@@ -201,8 +190,7 @@ TEST_F(GameTest, CheckBoxStartsAFreshGameAtAnyTime)
 TEST_F(GameTest, CheckBoxBeforeTheFirstGameEnablesTheBoard)
 {
     SetComputer(true);
-    for (int cell = 0; cell < 9; cell++)
-        EXPECT_TRUE(CellButton(game, cell)->IsEnabled());
+    EXPECT_EQ(Enabled(game), "+++++++++");
     EXPECT_EQ(game->moves, 0);
     EXPECT_FALSE(game->hasAnyWon);
 }

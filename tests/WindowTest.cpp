@@ -2,6 +2,8 @@
 
 #include "GameTest.h"
 
+#include <memory>
+
 TEST_F(GameTest, FirstViewShowsAnIdleDarkBoard)
 {
     EXPECT_EQ(game->GetTitle(), "Tic Tac Toe");
@@ -11,12 +13,9 @@ TEST_F(GameTest, FirstViewShowsAnIdleDarkBoard)
     EXPECT_FALSE(game->cCo->GetValue());
     EXPECT_EQ(game->bNew->GetLabel(), "New Game");
     EXPECT_TRUE(game->bNew->IsEnabled());
-    for (int cell = 0; cell < 9; cell++)
-    {
-        EXPECT_EQ(CellButton(game, cell)->GetLabel(), "") << "cell " << cell;
-        EXPECT_EQ(CellColour(game, cell), darkShade) << "cell " << cell;
-        EXPECT_FALSE(CellButton(game, cell)->IsEnabled()) << "cell " << cell;
-    }
+    EXPECT_EQ(Labels(game), ".........");
+    EXPECT_EQ(Shades(game), "DDDDDDDDD");
+    EXPECT_EQ(Enabled(game), "---------");
     EXPECT_EQ(BoardArray(game), "000000000");
     EXPECT_EQ(Grid(game), "         ");
     EXPECT_EQ(game->who, 'X');
@@ -122,11 +121,8 @@ TEST_F(GameTest, NewGameByButtonOrMenuShadesAndEnablesTheBoard)
             ChooseMenu(ID_MNG);
         else
             ClickNewGame();
-        for (int cell = 0; cell < 9; cell++)
-        {
-            EXPECT_EQ(CellColour(game, cell), lightShade);
-            EXPECT_TRUE(CellButton(game, cell)->IsEnabled());
-        }
+        EXPECT_EQ(Shades(game), "LLLLLLLLL");
+        EXPECT_EQ(Enabled(game), "+++++++++");
         EXPECT_EQ(PlayerLine(game), startLine);
         EXPECT_EQ(ScoreLine(game), firstScoreLine);
         EXPECT_TRUE(game->bNew->IsEnabled());
@@ -226,10 +222,15 @@ TEST_F(GameTest, AboutShowsEveryTextWhole)
                       EXPECT_EQ(texts[3]->GetSize().y, 40);
                       EXPECT_EQ(texts[3]->GetLabel().Freq('\n'), 1);
 
-                      // As the box is shown, and not only as it was made.
+                      // As the box is shown, and not only as it was made: once
+                      // it has been painted, it has its size on screen.
+                      auto painted = std::make_shared<bool>(false);
+                      about->Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
+                          *painted = true;
+                          event.Skip();
+                      });
                       about->Show();
-                      EXPECT_TRUE(WaitFor([about] { return about->IsShownOnScreen(); }));
-                      Flush(100);
+                      EXPECT_TRUE(WaitFor([painted] { return *painted; }));
                       const wxSize size = about->GetClientSize();
                       EXPECT_GE(size.x, 260);
                       EXPECT_GE(size.y, 260);

@@ -2,11 +2,13 @@
 
 #include "XDisplay.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace
 {
@@ -31,7 +33,62 @@ int Shift(unsigned long mask)
     return shift;
 }
 
+// The top-level window that the window manager manages under this title.
+Window ManagedWindow(const char* title)
+{
+    Display* display = Server();
+    const Atom clientList = XInternAtom(display, "_NET_CLIENT_LIST", False);
+    const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type;
+    int format;
+    unsigned long count, left;
+    unsigned char* data = nullptr;
+    Window found = None;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), clientList, 0, 1024, False,
+                           XA_WINDOW, &type, &format, &count, &left, &data)
+            == Success
+        && data)
+    {
+        const Window* windows = reinterpret_cast<Window*>(data);
+        for (unsigned long i = 0; i < count && found == None; i++)
+        {
+            unsigned char* text = nullptr;
+            unsigned long length;
+            if (XGetWindowProperty(display, windows[i], name, 0, 256, False, utf8, &type, &format,
+                                   &length, &left, &text)
+                    == Success
+                && text)
+            {
+                if (std::string(reinterpret_cast<char*>(text), length) == title)
+                    found = windows[i];
+                XFree(text);
+            }
+        }
+        XFree(data);
+    }
+    return found;
+}
+
 } // namespace
+
+bool AskWindowManagerToClose(const char* title)
+{
+    Display* display = Server();
+    const Window window = ManagedWindow(title);
+    if (window == None)
+        return false;
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[1] = 2; // from a pager or task bar, which acts like the user
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureNotifyMask | SubstructureRedirectMask, &event);
+    XFlush(display);
+    return true;
+}
 
 wxImage GrabScreen(const wxRect& rect)
 {

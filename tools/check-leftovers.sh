@@ -2,13 +2,14 @@
 # Runs a command (a test run) and fails when it leaves files outside the
 # tree or processes running; otherwise exits as the command did.
 #
-# The command gets a TMPDIR of its own, which must be empty when it ends. In
-# $HOME and its cache, config and data folders every new entry counts. In
+# The command gets a TMPDIR of its own, which must be empty when it ends:
+# whatever the tests and their tools make in TMPDIR is caught there exactly.
+# In $HOME and its cache, config and data folders every new entry counts. In
 # the shared temporary folders (/tmp, /var/tmp, /dev/shm), where the other
-# programs of a machine write too, only what the tests' tools make counts:
-# entries named after the game, lintian's, Wine's and D-Bus's, and the lock
-# or socket of an X display whose server has gone. A process counts when it
-# still runs with this run's mark in its environment.
+# programs of a machine write too (the same tests of another checkout among
+# them), only what cannot go to TMPDIR counts: the lock or socket of an X
+# display whose server has gone. A process counts when it still runs with
+# this run's mark in its environment.
 # Usage: tools/check-leftovers.sh COMMAND [ARGUMENTS...]
 set -uo pipefail
 me=check-leftovers.sh
@@ -32,27 +33,23 @@ shared_entries()
     find /tmp /var/tmp /dev/shm /tmp/.X11-unix -mindepth 1 -maxdepth 1 2>/dev/null | sort
 }
 
-# Whether an X display's lock or socket is left by a server that has gone.
-stale_display()
+# Whether an X display's lock or socket is left by a server that has gone:
+# the lock names a process that has ended; nothing listens on the socket
+# (a server started with -displayfd keeps no lock).
+left_by_a_display()
 {
-    local number=${1##*/}
-    number=${number#.X}
-    number=${number#X}
-    number=${number%-lock}
-    local lock=/tmp/.X$number-lock pid
-    [ -e "$lock" ] || return 0
-    pid=$(tr -d ' ' <"$lock" 2>/dev/null)
-    ! kill -0 "$pid" 2>/dev/null
-}
-
-made_by_tests()
-{
-    local path=$1
-    [ -e "$path" ] || [ -L "$path" ] || return 1 # gone meanwhile
-    case ${path##*/} in
-        *tictactoe* | mldbm-* | wine-* | .wine-* | dbus-*) return 0 ;;
-        .X*-lock) stale_display "$path" ;;
-        X[0-9]*) [[ $path == /tmp/.X11-unix/* ]] && stale_display "$path" ;;
+    local path=$1 pid
+    [ -e "$path" ] || return 1 # gone meanwhile
+    case $path in
+        /tmp/.X*-lock)
+            pid=$(tr -d ' ' <"$path" 2>/dev/null)
+            ! kill -0 "$pid" 2>/dev/null
+            ;;
+        /tmp/.X11-unix/X[0-9]*)
+            command -v python3 >/dev/null || return 1
+            ! python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).connect(sys.argv[1])' \
+                "$path" 2>/dev/null
+            ;;
         *) return 1 ;;
     esac
 }
@@ -72,7 +69,7 @@ while IFS= read -r path; do
 done < <(find "$scratch/tmp" -mindepth 1 -maxdepth 1 2>/dev/null
     home_entries | comm -13 "$scratch/home.before" -
     shared_entries | comm -13 "$scratch/shared.before" - | while IFS= read -r path; do
-        if made_by_tests "$path"; then echo "$path"; fi
+        if left_by_a_display "$path"; then echo "$path"; fi
     done)
 
 # A process that ends as the run does is given five seconds to go.

@@ -42,6 +42,8 @@ class Desktop:
         self.window_manager = None
         self.manager_launcher = None
         self.processes = []
+        self.pings = None  # a connection of its own that sees the pings' answers
+        self.ping_stamp = 0
         try:
             self._start(window_manager)
         except BaseException:
@@ -99,8 +101,9 @@ class Desktop:
             return None
 
     def stop(self):
-        if getattr(self, "x", None):
-            self.x.close()
+        for connection in (getattr(self, "x", None), self.pings):
+            if connection:
+                connection.close()
         stop_processes(self.processes)
 
     # ---- X: atoms, properties and windows ----
@@ -175,6 +178,57 @@ class Desktop:
         """Centre of the close box that openbox draws at the right of the title bar."""
         (x, y, width, _), title_height = self.outer_geometry(window)
         return x + width - title_height // 2 - 1, y + title_height // 2
+
+    def wait_handled(self, window, process, timeout=DEFAULT_WAIT):
+        """Waits until the program of a managed window has handled what was
+        sent to it so far, through the window manager too, or has ended. The
+        manager is asked to keep the window above others and back, which it
+        does after what it was sent before (a close box clicked, a close
+        asked for), and then the program is pinged (_NET_WM_PING), which it
+        answers after the events it got before."""
+        from Xlib import X, protocol
+        state = self.atom("_NET_WM_STATE")
+        above = self.atom("_NET_WM_STATE_ABOVE")
+        for action in (1, 0):  # add, remove
+            self._send_to_root(protocol.event.ClientMessage(
+                window=window, client_type=state, data=(32, [action, above, 0, 1, 0])))
+            wait_until(lambda: process.poll() is not None
+                       or (above in self._states(window)) == bool(action),
+                       timeout, what="the window manager to keep the window above")
+        if self.pings is None:
+            from Xlib import display
+            self.pings = display.Display(self.env["DISPLAY"])
+            self.pings.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+            self.pings.sync()  # listening before the first ping goes out
+        self.ping_stamp += 1
+        stamp = self.ping_stamp
+        ping = self.atom("_NET_WM_PING")
+        window.send_event(protocol.event.ClientMessage(
+            window=window, client_type=self.atom("WM_PROTOCOLS"),
+            data=(32, [ping, stamp, window.id, 0, 0])))
+        self.x.sync()
+
+        def answered():
+            while self.pings.pending_events():
+                event = self.pings.next_event()
+                if event.type == X.ClientMessage and list(event.data[1][:2]) == [ping, stamp]:
+                    return True
+            return process.poll() is not None
+        wait_until(answered, timeout, what="the program to answer a ping")
+
+    def _states(self, window):
+        from Xlib.error import XError
+        try:
+            prop = window.get_full_property(self.atom("_NET_WM_STATE"), 0)
+        except XError:  # the window went away meanwhile
+            return []
+        return list(prop.value) if prop else []
+
+    def _send_to_root(self, event):
+        from Xlib import X
+        self.root.send_event(event, event_mask=X.SubstructureRedirectMask
+                             | X.SubstructureNotifyMask)
+        self.x.sync()
 
     def ask_to_close(self, window):
         """Asks the window manager to close the window, as a task bar would."""

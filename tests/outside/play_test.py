@@ -151,6 +151,24 @@ class GameTestCase(unittest.TestCase):
             game.kill()
         self.fail("could not act within the computer's pause")
 
+    def handled_so_far(self, game):
+        """Waits until the game has handled the input sent to it so far: the
+        Game menu, opened by a click after it, shows only then. The menu is
+        closed again with Escape."""
+        game.click(game.menu)
+        wait_until(lambda: game._open_item("New Game"), what="the Game menu open")
+        desktop.keys("Escape")
+        wait_until(lambda: game._open_item("New Game") is None, what="the Game menu closed")
+
+    def after_any_reply(self, game):
+        """Waits until no reply of the computer is pending: the About box,
+        which waits for a reply in progress, opens only then. The box is
+        closed again with Escape."""
+        game.choose("About")
+        wait_until(lambda: game.window_titled(ABOUT_TITLE), what="the About box")
+        desktop.keys("Escape")
+        wait_until(lambda: game.window_titled(ABOUT_TITLE) is None, what="the About box closed")
+
     def assert_silent(self, game):
         self.assertEqual(game.printed(), "", "the game printed something")
 
@@ -177,7 +195,7 @@ class FirstView(GameTestCase):
 
         # A disabled board really ignores a click.
         game.click_cell(4)
-        time.sleep(0.2)
+        self.handled_so_far(game)
         self.assertEqual(game.labels(), ".........")
         self.assertEqual(game.board_colours(), [DARK] * 9)
 
@@ -285,19 +303,19 @@ class TwoPlayers(GameTestCase):
 
         text, _ = wait_until(game.message_box, what="the win message")
         self.assertEqual(text, X_WINS)
-        self.assertEqual(game.titles(), sorted([MAIN_TITLE, MESSAGE_TITLE]))
+        # The window manager may take the box on a moment after it shows.
+        wait_until(lambda: game.titles() == sorted([MAIN_TITLE, MESSAGE_TITLE]),
+                   what="the message box managed beside the game window")
         wait_until(lambda: game.board_colours() == [GREEN] * 3 + [LIGHT] * 6,
                    what="the top row green")
         screenshot("two-player-win")
         # The score is written only once the message is closed, and the
-        # message blocks the board.
+        # message blocks the board: the click comes before the answer.
         self.assertEqual(game.score(), FIRST_SCORE)
         game.click_cell(8)
-        time.sleep(0.2)
-        self.assertEqual(game.labels(), "XXXOO....")
-
         game.answer_message()
         wait_until(lambda: game.score() == two_player_score(1, 0, 0), what="the new score")
+        self.assertEqual(game.labels(), "XXXOO....")
         self.assertEqual(game.titles(), [MAIN_TITLE])
         self.assertEqual(game.enabled_cells(), [False] * 9)
         self.assertEqual(game.player(), X_LINE)
@@ -339,7 +357,8 @@ class AgainstTheComputer(GameTestCase):
         game.click_cell(6)
         text, _ = wait_until(game.message_box, what="the computer's win")
         self.assertEqual(text, COMPUTER_WINS)
-        self.assertEqual(game.titles(), sorted([MAIN_TITLE, MESSAGE_TITLE]))
+        wait_until(lambda: game.titles() == sorted([MAIN_TITLE, MESSAGE_TITLE]),
+                   what="the message box managed beside the game window")
         self.assertEqual(game.labels(), "XO..O.XOX")
         wait_until(lambda: game.board_colours()
                    == [LIGHT, GREEN, LIGHT, LIGHT, GREEN, LIGHT, LIGHT, GREEN, LIGHT],
@@ -354,10 +373,13 @@ class AgainstTheComputer(GameTestCase):
         game = self.start()
         self.computer_mode(game)
         board_area = self.board_area(game)
+        first_cell = extents(game.cells[0])
         for _ in range(3):
             game.click_cell(0)
             clicked = time.monotonic()
-            time.sleep(0.15)
+            # The screen as soon as the X shows on it.
+            wait_until(lambda: ink(desktop.grab(*first_cell), game.cells[:1], first_cell)[0],
+                       timeout=2, what="the X on screen")
             during = desktop.grab(*board_area)
             seen = time.monotonic() - clicked
             line = game.player()
@@ -372,11 +394,11 @@ class AgainstTheComputer(GameTestCase):
         if line_read < 0.28:  # the line is the computer's for as long as it thinks
             self.assertEqual(line, COMPUTER_LINE)
         wait_until(lambda: game.labels() == "X...O....", what="the reply")
-        wait_until(lambda: ink(desktop.grab(*board_area), game, board_area)[4],
+        wait_until(lambda: ink(desktop.grab(*board_area), game.cells, board_area)[4],
                    what="the O painted")
         screenshot("after-reply")
-        after = ink(desktop.grab(*board_area), game, board_area)
-        before = ink(during, game, board_area)
+        after = ink(desktop.grab(*board_area), game.cells, board_area)
+        before = ink(during, game.cells, board_area)
         self.assertTrue(before[0], "no X on screen during the pause")
         self.assertTrue(same_mark(before[0], after[0]), "the X during the pause is not the final X")
         self.assertEqual([bool(b) for b in before[1:]], [False] * 8,
@@ -424,17 +446,17 @@ class AgainstTheComputer(GameTestCase):
                 expected = board(marks)
                 wait_until(lambda: game.labels() == expected and game.player() == line,
                            what="the board " + expected)
-                time.sleep(0.4)  # a second reply, if one were coming
+                self.after_any_reply(game)  # a second reply, if one were coming
                 self.assertEqual(game.labels(), expected)
                 self.assertEqual(game.player(), line)
                 self.assertEqual(game.score(), score)
                 self.assertEqual(game.titles(), [MAIN_TITLE])
 
 
-def ink(rows, game, area):
+def ink(rows, cells, area):
     """For each cell, the set of dark pixels (its mark) well inside the button."""
     result = []
-    for cell in game.cells:
+    for cell in cells:
         x, y, width, height = extents(cell)
         x -= area[0]
         y -= area[1]
@@ -464,8 +486,7 @@ class About(GameTestCase):
         frame = wait_until(lambda: game._frame(ABOUT_TITLE), what="the About box on AT-SPI")
         self.assertIn("modal", [s.value_nick for s in frame.get_state_set().get_states()])
         screenshot("about")
-        game.click_cell(2)  # blocked by the modal box
-        time.sleep(0.2)
+        game.click_cell(2)  # blocked by the modal box, and handled before the close box
         desktop.click(*desktop.close_box(about))
         wait_until(lambda: game.window_titled(ABOUT_TITLE) is None, what="the About box closed")
         self.assertEqual(game.view(), before)
@@ -504,7 +525,7 @@ class Ending(GameTestCase):
         game = self.start("--help", "-x", "no such file.txt", "--version")
         self.assertEqual(game.titles(), [MAIN_TITLE])
         self.assertEqual(game.labels(), ".........")
-        time.sleep(0.5)  # when warnings would come
+        self.handled_so_far(game)  # the menu shown and closed, when warnings would come too
         desktop.click(*desktop.close_box(game.window))
         self.assert_ends_cleanly(game)
 
@@ -603,9 +624,10 @@ class ClosingMidWay(GameTestCase):
         self.play(game, [0, 3, 1, 4])
         game.click_cell(2)
         wait_until(game.message_box, what="the win message")
+        wait_until(lambda: game.window_titled(MESSAGE_TITLE), what="the message box managed")
         for how in ("close box", "_NET_CLOSE_WINDOW"):
             self.close(game, how)
-            time.sleep(0.3)
+            desktop.wait_handled(game.window, game.process)
             self.assertIsNone(game.process.poll(), "closed by " + how)
             self.assertEqual(game.titles(), sorted([MAIN_TITLE, MESSAGE_TITLE]))
             self.assertEqual(game.score(), FIRST_SCORE)
@@ -626,12 +648,14 @@ class ClosingMidWay(GameTestCase):
         self.play(game, [0, 3, 1, 4])
         game.click_cell(2)
         wait_until(game.message_box, what="the win message")
+        wait_until(lambda: game.window_titled(MESSAGE_TITLE), what="the message box managed")
+        # An action through the bus returns once the control has handled it.
         for control in (game.cells[8], game.new_game, game.check_box):
             game.activate(control)
-        time.sleep(0.3)
         self.assertEqual(game.titles(), sorted([MAIN_TITLE, MESSAGE_TITLE]))
         game.answer_message()
         wait_until(lambda: game.score() == two_player_score(1, 0, 0), what="the new score")
+        self.handled_so_far(game)  # nor were they kept for after the box
         self.assertEqual(game.labels(), "XXXOO....")
         self.assertFalse(game.ticked())
         self.assertEqual(game.enabled_cells(), [False] * 9)
@@ -644,9 +668,9 @@ class ClosingMidWay(GameTestCase):
         wait_until(lambda: game.window_titled(ABOUT_TITLE), what="the About box")
         for control in (game.cells[0], game.new_game, game.check_box):
             game.activate(control)
-        time.sleep(0.3)
         desktop.keys("Alt_L", "F4")
         wait_until(lambda: game.window_titled(ABOUT_TITLE) is None, what="the About box closed")
+        self.handled_so_far(game)
         self.assertEqual(game.view(), before)
         self.assertEqual(game.titles(), [MAIN_TITLE])
 
@@ -659,7 +683,7 @@ class ClosingMidWay(GameTestCase):
         wait_until(lambda: game.window_titled(ABOUT_TITLE), what="the About box")
         for how in ("close box", "_NET_CLOSE_WINDOW"):
             self.close(game, how)
-            time.sleep(0.3)
+            desktop.wait_handled(game.window, game.process)
             self.assertIsNone(game.process.poll(), "closed by " + how)
             self.assertEqual(game.titles(), sorted([MAIN_TITLE, ABOUT_TITLE]))
         desktop.keys("Alt_L", "F4")

@@ -284,7 +284,7 @@ class FirstView(WineTestCase):
         area = game.refresh(ID_PLAYER)["client"]
         first = desktop.grab(area)
         self.new_game(game)
-        time.sleep(0.3)
+        game.wait_still(area)
         again = desktop.grab(area)
         box = ink_box(first)
         self.assertIsNotNone(box, "the player line shows nothing")
@@ -308,7 +308,7 @@ class TwoPlayers(WineTestCase):
         game.click_cell(4)
         wait_until(lambda: game.player() == X_LINE, what="X's turn")
         # The marks in the board's 40-pt bold fixed-pitch font.
-        time.sleep(0.2)
+        game.wait_still()
         marks = [("mark %s on cell %d" % (mark, cell),
                   ink_box(desktop.grab(inset(game.cell(cell)["rect"], 8))), BOARD_FONT, mark)
                  for cell, mark in ((0, "X"), (3, "O"))]
@@ -321,18 +321,16 @@ class TwoPlayers(WineTestCase):
         self.assertEqual(game.titles(), sorted([MAIN_TITLE, MESSAGE_TITLE]))
         wait_until(lambda: game.board_colours() == [GREEN] * 3 + [LIGHT] * 6,
                    what="the top row green")
-        time.sleep(0.2)
+        game.wait_still(around(game.window["rect"], box["rect"]))
         screenshot("windows-game-won", around(game.window["rect"], box["rect"]))
         # The score is written only once the message is closed, and the
-        # message blocks the board.
+        # message blocks the board: the click comes before the answer.
         self.assertEqual(game.score(), FIRST_SCORE)
         game.click_cell(8)
-        time.sleep(0.3)
-        self.assertEqual(game.labels(), "XXXOO....")
-
         game.answer_message()
         wait_until(lambda: game.score().startswith("Score: Player X = 1  ||"),
                    what="the new score")
+        self.assertEqual(game.labels(), "XXXOO....")
         self.assertEqual(game.score(), two_player_score(1, 0, 0))
         self.assertEqual(game.titles(), [MAIN_TITLE])
         self.assertEqual(game.enabled_cells(), [False] * 9)
@@ -450,7 +448,7 @@ class About(WineTestCase):
         before = (game.labels(), game.player(), game.score(), game.board_colours())
 
         about = self.open_about(game)
-        time.sleep(0.3)
+        game.wait_still(about["rect"])
         screenshot("windows-about", around(about["rect"]))
         texts = [desktop.state(c["hwnd"]) for c in desktop.children(about["hwnd"])
                  if c["class"].lower() == "static"]
@@ -468,9 +466,9 @@ class About(WineTestCase):
         with self.subTest("the texts' fonts"):
             self.assertEqual(self.ink_differences(checks), [])
 
-        # The box is modal: the board takes no click meanwhile.
+        # The box is modal: the board takes no click meanwhile (handled
+        # before the click on the close box).
         game.click_cell(0)
-        time.sleep(0.3)
         desktop.click(*desktop.close_box(about))
         self.assert_about_closed(game, "its close box")
         game.wait_still()
