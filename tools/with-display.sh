@@ -16,6 +16,10 @@
 #                            of what it sets, then an empty line, and keeps
 #                            it all until its standard input closes (for the
 #                            tests from outside)
+#   --no-gl                  a display without OpenGL (GLX), which spares each
+#                            GTK program's first start on it probing OpenGL:
+#                            for the GoogleTest programs, which start once on
+#                            each display and draw nothing with it
 #   --keep-display           no display of its own: the window manager goes
 #                            on the display in DISPLAY, which must be one that
 #                            this script started (TICTACTOE_PRIVATE_DISPLAY)
@@ -47,6 +51,7 @@ bus=false
 home=false
 print=false
 keep_display=false
+xvfb_options=()
 while [ $# -gt 0 ]; do
     case $1 in
         --screen) screen=${2:-}; shift 2 || fail "--screen needs a size" ;;
@@ -57,6 +62,7 @@ while [ $# -gt 0 ]; do
         --home) home=true; shift ;;
         --print-environment) print=true; shift ;;
         --keep-display) keep_display=true; shift ;;
+        --no-gl) xvfb_options+=(-extension GLX); shift ;;
         --) shift; break ;;
         -*) fail "unknown option $1" ;;
         *) break ;;
@@ -132,7 +138,7 @@ need()
 
 if ! $keep_display; then
     need Xvfb xvfb
-    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset "${xvfb_options[@]}" \
         3>"$work/display" >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     await Xvfb "${pids[-1]}" "$work/xvfb.log" test -s "$work/display"
