@@ -43,5 +43,5 @@ CELL_IDS = [200 + 10 * (cell // 3) + cell % 3 for cell in range(9)]
 
 # ---- its names on a desktop ----
 
-APP_ID = "org.example.TicTacToe"  # of its icon and metainfo
+APP_ID = "org.example.TicTacToe"  # the name of its icon and of its metainfo
 ICON_SIZES = (256, 128, 64, 48, 32, 24, 16)  # largest first, as the icon files hold them
