@@ -16,6 +16,9 @@
 #                            of what it sets, then an empty line, and keeps
 #                            it all until its standard input closes (for the
 #                            tests from outside)
+#   --reset                  a display that resets whenever its last client
+#                            leaves, so that every program meets it as it was
+#                            at its start (for the benchmark)
 #   --no-gl                  a display without OpenGL (GLX), which spares each
 #                            GTK program's first start on it probing OpenGL:
 #                            for the GoogleTest programs, which start once on
@@ -27,10 +30,10 @@
 # The command also gets a TMPDIR of its own, and the window manager a home of
 # its own. When the command ends (or this script is stopped), everything
 # started here ends with it and the scratch directory goes. Each step waits at most TICTACTOE_DISPLAY_WAIT seconds
-# (default 10) and says what failed. The display never resets: many programs
-# come and go on it, and a server that reset when its last client left would
-# turn away one connecting just then and forget what the first GTK program
-# stored on it for the next ones.
+# (default 10) and says what failed. Unless asked, the display never resets:
+# many programs come and go on it, and a server that reset when its last
+# client left would turn away one connecting just then and forget what the
+# first GTK program stored on it for the next ones.
 #
 # Two conveniences: listing GoogleTest's tests (--gtest_list_tests, as ctest
 # does to find them) needs no display, so such a command runs as it is; and a
@@ -52,6 +55,7 @@ home=false
 print=false
 keep_display=false
 xvfb_options=()
+never_reset=(-noreset)
 while [ $# -gt 0 ]; do
     case $1 in
         --screen) screen=${2:-}; shift 2 || fail "--screen needs a size" ;;
@@ -63,6 +67,7 @@ while [ $# -gt 0 ]; do
         --print-environment) print=true; shift ;;
         --keep-display) keep_display=true; shift ;;
         --no-gl) xvfb_options+=(-extension GLX); shift ;;
+        --reset) never_reset=(); shift ;;
         --) shift; break ;;
         -*) fail "unknown option $1" ;;
         *) break ;;
@@ -138,11 +143,12 @@ need()
 
 if ! $keep_display; then
     need Xvfb xvfb
-    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset "${xvfb_options[@]}" \
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp "${never_reset[@]}" "${xvfb_options[@]}" \
         3>"$work/display" >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     await Xvfb "${pids[-1]}" "$work/xvfb.log" test -s "$work/display"
-    export DISPLAY=":$(head -n 1 "$work/display")"
+    DISPLAY=":$(head -n 1 "$work/display")"
+    export DISPLAY
     export TICTACTOE_PRIVATE_DISPLAY=$DISPLAY
 fi
 unset WAYLAND_DISPLAY
@@ -175,7 +181,8 @@ if $bus; then
         3>"$work/bus" >"$work/bus.log" 2>&1 &
     pids+=($!)
     await "the session bus (dbus-daemon)" "${pids[-1]}" "$work/bus.log" test -s "$work/bus"
-    export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
     exported+=(DBUS_SESSION_BUS_ADDRESS)
 fi
 
