@@ -211,7 +211,9 @@ if $print; then
     echo
     cat <&0 >/dev/null &
 else
-    "$@" <&0 &
+    # In the background, so that a signal to this script ends everything at
+    # once; with Ctrl+C reaching the command as it would in the foreground.
+    (trap - INT QUIT && exec "$@") <&0 &
 fi
 pids+=($!)
 status=0
