@@ -8,7 +8,7 @@
 #include <wx/wx.h>
 #endif
 
-#include "TicTacToe.h" // Look and CreateWithLook, the game's way of styling a control
+#include "look.h"
 #include "config.h"
 
 namespace

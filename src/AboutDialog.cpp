@@ -38,8 +38,16 @@ void AtLeastTwoLinesHigh(wxStaticText* text)
 // had no frame, and then jump.
 wxSize knownFrame;
 
-// Puts the box in the middle of the screen, its frame included as far as it
-// is known.
+// The monitor the box opens on: the game window's, which it is opened from,
+// wherever that window has been moved to. The box has no parent to say so.
+wxDisplay GamesMonitor(const wxDialog* box)
+{
+    const wxWindow* game = wxTheApp->GetTopWindow();
+    return wxDisplay(game && game != box ? game : box);
+}
+
+// Puts the box in the middle of the game's monitor, its frame included as far
+// as it is known.
 void CentreWithItsFrame(wxDialog* box)
 {
     wxSize frame = box->GetSize() - box->GetClientSize();
@@ -47,7 +55,7 @@ void CentreWithItsFrame(wxDialog* box)
         frame = knownFrame;
     else if (box->IsShown())
         knownFrame = frame;
-    const wxRect screen = wxDisplay(box).GetClientArea();
+    const wxRect screen = GamesMonitor(box).GetClientArea();
     box->Move(wxRect(box->GetClientSize() + frame).CentreIn(screen).GetPosition());
 }
 
@@ -84,16 +92,16 @@ AboutDialog::AboutDialog(const wxString& title) : wxDialog(nullptr, wxID_ANY, ti
     sizer = new wxBoxSizer(wxVERTICAL);
 
     const wxSize twoLines(-1, twoLinesHigh);
-    wxStaticText* titleText = CreateText(
-        this, "Tic Tac Toe",
-        Look{ wxFont(30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
-              wxColour(13, 132, 200) });
+    wxStaticText* titleText =
+        CreateText(this, "Tic Tac Toe",
+                   wxFont(30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
+                   wxColour(13, 132, 200));
     wxStaticText* authorText = CreateText(this, wxString::FromUTF8(TICTACTOE_AUTHOR_LINE),
-                                          Look{ SwissFont(12), wxColour(13, 132, 123) });
-    wxStaticText* descText = CreateText(this, TICTACTOE_DESCRIPTION,
-                                        Look{ SwissFont(10), wxColour(60, 60, 60) }, twoLines);
+                                          SwissFont(12), wxColour(13, 132, 123));
+    wxStaticText* descText =
+        CreateText(this, TICTACTOE_DESCRIPTION, SwissFont(10), wxColour(60, 60, 60), twoLines);
     wxStaticText* linkText = CreateText(this, TICTACTOE_HOMEPAGE "\n" TICTACTOE_PROFILE_PAGE,
-                                        Look{ SwissFont(12), wxColour(13, 132, 143) }, twoLines);
+                                        SwissFont(12), wxColour(13, 132, 143), twoLines);
 
     // The texts' fixed colours are chosen for a light background, which a
     // dark desktop theme would not give them; white gives them the most

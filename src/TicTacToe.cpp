@@ -6,18 +6,17 @@
 #ifndef WX_PRECOMP
 #include <wx/wx.h>
 #endif
+#include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/scopeguard.h>
 #include <wx/stopwatch.h>
-#ifdef __WXGTK__
-#include <gtk/gtk.h>
-#endif
 
 #include "TicTacToe.h"
 #include "AboutDialog.h"
 #include "config.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace
@@ -62,23 +61,37 @@ const wxString startLine = " Current: Player 1 (X) ";
 const char* const playerFormat = " Current: Player %i (%c) %s ";
 const char* const scoreFormat = "Score: Player X = %i  ||  Player O %s = %i  ||  Ties = %i";
 
-// ---- screen readers ----
+// ---- controls with a look of their own ----
 
-#ifdef __WXGTK__
-// The toolkit's own accessibility classes (wxAccessible) exist only on
-// Windows. On GTK every widget has an ATK object, which screen readers read
-// over AT-SPI; a name given to it replaces the one GTK takes from the label,
-// and each new name is announced as a change of name.
-void SetAccessibleName(wxWindow* window, const wxString& name)
+// A control's font, and its text and background colours where they are valid
+// (the toolkit's own where not).
+struct Look
 {
-    AtkObject* accessible = atk_implementor_ref_accessible(ATK_IMPLEMENTOR(window->GetHandle()));
-    atk_object_set_name(accessible, name.utf8_str());
-    g_object_unref(accessible);
+    wxFont font;
+    wxColour text = wxNullColour;
+    wxColour background = wxNullColour;
+};
+
+// The ports differ in when a control can take its look: see the port-specific
+// code at the end of this file.
+void GiveLookBeforeCreation(wxControl* control, const Look& look);
+void GiveLookAfterCreation(wxControl* control, const Look& look);
+
+// Makes a control with its look, passing the rest to its Create.
+template <class Control, class... CreateArguments>
+Control* CreateWithLook(const Look& look, CreateArguments&&... arguments)
+{
+    Control* control = new Control;
+    GiveLookBeforeCreation(control, look);
+    control->Create(std::forward<CreateArguments>(arguments)...);
+    GiveLookAfterCreation(control, look);
+    return control;
 }
 
-// A cell's name tells its place and its content, "top left, empty" or
-// "centre, X", while its label shows only the mark.
-void NameCell(wxButton* button)
+// ---- screen readers ----
+
+// A cell's place as screen readers say it.
+const char* CellPlace(int cell)
 {
     // clang-format off
     static const char* const places[9] = {
@@ -87,61 +100,70 @@ void NameCell(wxButton* button)
         "bottom left", "bottom centre", "bottom right",
     };
     // clang-format on
-    const int id = button->GetId() - ID_B00;
-    const wxString label = button->GetLabel();
-    SetAccessibleName(button, wxString::Format("%s, %s", places[3 * (id / 10) + id % 10],
-                                               label.empty() ? wxString("empty") : label));
+    return places[cell];
 }
 
-void OnCellLabelChanged(GObject* /* widget */, GParamSpec* /* property */, gpointer button)
+// A cell's name for screen readers tells its place and its content, "top
+// left, empty" or "centre, X", while its label shows only the mark.
+wxString CellName(const wxButton* cell)
 {
-    NameCell(static_cast<wxButton*>(button));
+    const int id = cell->GetId() - ID_B00;
+    const wxString label = cell->GetLabel();
+    return wxString::Format("%s, %s", CellPlace(3 * (id / 10) + id % 10),
+                            label.empty() ? wxString("empty") : label);
 }
 
-// An assistive tool clicks a button from inside its call over the
-// accessibility bus, and a modal box opened there, as at the end of a game,
-// would hold up every later call until it closed: the tool could neither
-// read the box nor answer it. So such a click, the one that comes with no
-// input event, is taken from GTK before the toolkit sees it and given to the
-// cell once the event loop is free. A click by pointer or keyboard is left to
-// the toolkit, which handles it at once.
-void OnCellClicked(GObject* widget, gpointer button)
+// Who took which cell, as a screen reader says it: "Computer took centre".
+wxString MarkTaken(const TicTacToe* game, int cell)
 {
-    if (GdkEvent* input = gtk_get_current_event())
-    {
-        gdk_event_free(input);
-        return;
-    }
-    g_signal_stop_emission_by_name(widget, "clicked");
-    wxButton* cell = static_cast<wxButton*>(button);
-    cell->CallAfter([cell] {
-        wxCommandEvent event(wxEVT_BUTTON, cell->GetId());
-        event.SetEventObject(cell);
-        cell->HandleWindowEvent(event);
-    });
+    const char letter = game->board[cell];
+    const wxString who =
+        game->ComputerOpponent && letter == 'O' ? wxString("Computer") : wxString(letter);
+    return who + " took " + CellPlace(cell);
 }
-#endif
+
+// The lines by WinLine, as a screen reader says them.
+const char* LineName(WinLine line)
+{
+    // clang-format off
+    static const char* const names[8] = {
+        "top row",     "middle row",    "bottom row",
+        "left column", "middle column", "right column",
+        "diagonal from top left to bottom right",
+        "diagonal from top right to bottom left",
+    };
+    // clang-format on
+    return names[line];
+}
+
+// A screen reader is told of every move that the player does not make on
+// the control they are on, and of the turn that follows, through the
+// control that has the keyboard focus (or the window, when none has it).
+// It says the text at once while the control has the focus, or together
+// with the control as it gets the focus. Defined with the port-specific code.
+void Announce(wxWindow* control, const wxString& text);
+
+wxWindow* FocusedControl(TicTacToe* game)
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    return focus && wxGetTopLevelParent(focus) == game ? focus : game;
+}
+
+// Shows a message box modally; a screen reader says the detail after the
+// box's own message. Defined with the port-specific code.
+void ShowModalWithDetail(wxMessageDialog& dialog, const wxString& detail);
 
 // Names the two text lines, and names each cell anew whenever its label
-// changes, whichever step marks or clears it; the other controls are named
-// by their labels. Other ports than GTK leave every name to the port.
-void PrepareForScreenReaders(TicTacToe* game)
-{
-#ifdef __WXGTK__
-    SetAccessibleName(game->score, "Score");
-    SetAccessibleName(game->player, "Current player");
-    for (wxButton* TicTacToe::*cell : cellButtons)
-    {
-        wxButton* button = game->*cell;
-        NameCell(button);
-        g_signal_connect(button->GetHandle(), "notify::label", G_CALLBACK(OnCellLabelChanged),
-                         button);
-        g_signal_connect(button->GetHandle(), "clicked", G_CALLBACK(OnCellClicked), button);
-    }
-#else
-    wxUnusedVar(game);
-#endif
-}
+// changes, whichever step marks or clears it; the other controls are named by
+// their labels. Defined with the port-specific code.
+void PrepareForScreenReaders(TicTacToe* game);
+
+// ---- the window's icon ----
+
+// Gives the window the game's icon in its sizes where the port draws a
+// window's own icon (title bars, task bars and window switchers on X11).
+// Defined with the port-specific code.
+void GiveWindowIcon(TicTacToe* game);
 
 // The board buttons' two shades.
 const wxColour darkShade(150, 150, 150);
@@ -282,6 +304,11 @@ int FindPattern(const char board[9], char letter)
     return -1;
 }
 
+bool IsClosing(wxWindow* window)
+{
+    return wxTheApp && wxTheApp->IsScheduledForDestruction(window);
+}
+
 // Waits before the computer's reply. The window goes on painting and taking
 // input meanwhile, so the human's mark and the computer's player line are
 // seen, and a command given during the wait is held by the window itself
@@ -289,11 +316,12 @@ int FindPattern(const char board[9], char letter)
 // is handled, so that no port holds input back in a way of its own; the
 // toolkit's own queue (the thread kind) is not, since a yield for every kind
 // would also run idle time and so delete a window closed during the wait.
-void PauseForReply(int milliseconds)
+// A window closed meanwhile waits no longer.
+void PauseForReply(wxWindow* window, int milliseconds)
 {
     const long nativeEvents = wxEVT_CATEGORY_ALL & ~wxEVT_CATEGORY_THREAD;
     const wxStopWatch watch;
-    while (watch.Time() < milliseconds)
+    while (watch.Time() < milliseconds && !IsClosing(window))
     {
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
             loop->YieldFor(nativeEvents);
@@ -303,17 +331,12 @@ void PauseForReply(int milliseconds)
     }
 }
 
-bool IsClosing(wxWindow* window)
-{
-    return wxTheApp && wxTheApp->IsScheduledForDestruction(window);
-}
-
-void ShowEndOfGame(const wxString& message, bool& modalOpen)
+void ShowEndOfGame(const wxString& message, const wxString& detail, bool& modalOpen)
 {
     wxMessageDialog dialog(nullptr, message, "TicTacToe", wxOK);
     modalOpen = true;
     wxON_BLOCK_EXIT_SET(modalOpen, false);
-    dialog.ShowModal();
+    ShowModalWithDetail(dialog, detail);
 }
 
 // ---- the window's size ----
@@ -364,34 +387,82 @@ void MakeRoomForTexts(TicTacToe* game, const wxFont& markFont)
     MakeRoomForMarks(game, markFont);
 }
 
+// The window's size that its content needs.
+wxSize FittingSize(TicTacToe* game)
+{
+    return game->ClientToWindowSize(game->sizer->ComputeFittingClientSize(game));
+}
+
+// The largest size the window can have on its display and stand whole in the
+// work area (the screen less its panels): the work area less the window
+// manager's frame. The frame is known only once the window has been framed;
+// until then a title bar and borders as large as the usual ones are allowed
+// for.
+wxSize RoomOnScreen(TicTacToe* game)
+{
+    const wxSize usualFrame(10, 40);
+    wxSize frame = game->GetSize() - game->ClientToWindowSize(game->GetClientSize());
+    frame.IncTo(usualFrame);
+    return wxDisplay(game).GetClientArea().GetSize() - frame;
+}
+
+// Where the content needs more room than the screen has, as with large text on
+// a small screen, the marks take a smaller font until the board fits: the
+// other texts keep theirs, and the cells need less room than for the usual
+// marks.
+void FitMarksToScreen(TicTacToe* game, const wxFont& markFont)
+{
+    const int smallestMark = 12; // points
+    const int room = RoomOnScreen(game).y;
+    wxFont font = markFont;
+    while (FittingSize(game).y > room && font.GetPointSize() > smallestMark)
+    {
+        font.SetPointSize(font.GetPointSize() - 1);
+        MakeRoomForMarks(game, font);
+    }
+    if (font == markFont)
+        return;
+    for (wxButton* TicTacToe::*cell : cellButtons)
+        (game->*cell)->SetFont(font);
+}
+
 // Gives the window the size its content needs, and never less than the
-// smallest size; that size is also its minimum. The size is given as the
-// area inside the window manager's frame, which is the same with any frame
-// and without a window manager; it also makes the toolkit show the window at
-// once rather than first asking for the frame's size, which some window
-// managers answer in a way that leaves the window in the corner of the
-// screen and makes GTK lay it out at a size of one pixel.
+// smallest size where the screen has room for that; that size is also its
+// minimum. The size is given as the area inside the window manager's frame,
+// which is the same with any frame and without a window manager; it also
+// makes the toolkit show the window at once rather than first asking for the
+// frame's size, which some window managers answer in a way that leaves the
+// window in the corner of the screen and makes GTK lay it out at a size of
+// one pixel.
 void FitToContent(TicTacToe* game)
 {
-    wxSize size = game->ClientToWindowSize(game->sizer->ComputeFittingClientSize(game));
-    size.IncTo(smallestWindow);
+    wxSize size = FittingSize(game);
+    wxSize smallest = smallestWindow;
+    smallest.DecToIfSpecified(RoomOnScreen(game));
+    size.IncTo(smallest);
     if (game->GetMinSize() == size && game->GetSize() == size)
         return;
     game->SetMinSize(size);
     game->SetClientSize(game->WindowToClientSize(size));
 }
 
-// GTK has measured the controls with their final fonts once it starts to
-// show the window: the lines get the height they need where GTK gives them
-// less, and the window grows where its content needs more, before it is on
-// screen.
-void OnShowing(wxWindowCreateEvent& event)
+// Sizing a window by its client area before it is shown may leave a request
+// for that area with the port; it is ended once the window has its size.
+// Defined with the port-specific code.
+void EndClientSizeRequest(TicTacToe* game);
+
+// GTK has measured the controls with their final fonts once the window is
+// shown: the lines get the height they need where GTK gives them less, and
+// the window grows where its content needs more. The show event comes as the
+// window is mapped, before its first layout and paint, which wait for the
+// event loop.
+void OnShown(wxShowEvent& event)
 {
     event.Skip();
-    TicTacToe* game = dynamic_cast<TicTacToe*>(event.GetWindow());
-    if (!game)
-        return; // one of its controls
-    game->Unbind(wxEVT_CREATE, &OnShowing);
+    if (!event.IsShown())
+        return;
+    TicTacToe* game = static_cast<TicTacToe*>(event.GetEventObject());
+    game->Unbind(wxEVT_SHOW, &OnShown);
     const wxSize before = game->GetSize();
     for (wxTextCtrl* line : { game->score, game->player })
     {
@@ -401,17 +472,11 @@ void OnShowing(wxWindowCreateEvent& event)
     FitToContent(game);
     if (game->GetSize() != before)
         game->Centre(wxBOTH);
-#ifdef __WXGTK__
-    // Sizing a window not yet shown by its client area also asks GTK for that
-    // area until the next idle time, and the end of that request lays out and
-    // paints the whole window a second time. The window has its size by now,
-    // so the request ends here, before the first layout.
-    gtk_widget_set_size_request(game->GetConnectWidget(), -1, -1);
-#endif
+    EndClientSizeRequest(game);
 }
 
-// Sizes the window for its content before it is shown, and again as GTK
-// shows it.
+// Sizes the window for its content before it is shown, and again once it is
+// shown.
 void SizeToContent(TicTacToe* game, const wxFont& markFont)
 {
     MakeRoomForTexts(game, markFont);
@@ -419,21 +484,24 @@ void SizeToContent(TicTacToe* game, const wxFont& markFont)
     // as their texts need.
     for (wxTextCtrl* line : { game->score, game->player })
         SetMinHeight(line, NeededHeight(line));
+    FitMarksToScreen(game, markFont);
     FitToContent(game);
     for (wxTextCtrl* line : { game->score, game->player })
         SetMinHeight(line, -1);
-    game->Bind(wxEVT_CREATE, &OnShowing);
+    game->Bind(wxEVT_SHOW, &OnShown);
 }
 
 } // namespace
 
-// ---- controls with a look of their own ----
+// ---- texts with a look of their own ----
 
-wxStaticText* CreateText(wxWindow* parent, const wxString& label, const Look& look,
-                         const wxSize& size)
+// A text created with its words would first be measured in the default font,
+// so it is created empty and given them once it has its own.
+wxStaticText* CreateText(wxWindow* parent, const wxString& label, const wxFont& font,
+                         const wxColour& colour, const wxSize& size)
 {
-    wxStaticText* text =
-        CreateWithLook<wxStaticText>(look, parent, wxID_ANY, "", wxDefaultPosition, size);
+    wxStaticText* text = CreateWithLook<wxStaticText>(Look{ font, colour }, parent, wxID_ANY, "",
+                                                      wxDefaultPosition, size);
     text->SetLabel(label);
     return text;
 }
@@ -473,18 +541,18 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
     // bottom and left to right: it is the order in which Tab visits them and
     // in which screen readers present them, since each port lists a window's
     // children in the order they were made.
-    wxStaticText* titleTextPart1 = CreateText(
-        this, "A Game of",
-        Look{ wxFont(14, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
-              wxColour(13, 132, 123) });
-    wxStaticText* titleText = CreateText(
-        this, "Tic Tac Toe",
-        Look{ wxFont(30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
-              wxColour(13, 132, 200) });
+    wxStaticText* titleTextPart1 =
+        CreateText(this, "A Game of",
+                   wxFont(14, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
+                   wxColour(13, 132, 123));
+    wxStaticText* titleText =
+        CreateText(this, "Tic Tac Toe",
+                   wxFont(30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, ""),
+                   wxColour(13, 132, 200));
     wxStaticText* authorText = CreateText(
         this, TICTACTOE_CREDIT,
-        Look{ wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, ""),
-              wxColour(13, 132, 123) });
+        wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, ""),
+        wxColour(13, 132, 123));
 
     // The player line is written by Reset below. The cells start in the light
     // grey that Reset gives them, so that its shading changes nothing.
@@ -503,6 +571,7 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
     }
     PrepareForScreenReaders(this);
     KeepTextReadableOnDarkThemes(this);
+    GiveWindowIcon(this);
 
     sizer->Add(titleTextPart1, 0, wxALL, 10);
     sizer->Add(titleText, 0, wxALL | wxALIGN_CENTER, 10);
@@ -593,6 +662,7 @@ void TicTacToe::OnClick(wxCommandEvent& event)
     const int column = id % 10;
     v[row][column] = who;
     board[3 * row + column] = who;
+    lastMark = 3 * row + column;
 
     if (ComputerOpponent && CheckIfWon())
     {
@@ -606,7 +676,11 @@ void TicTacToe::OnClick(wxCommandEvent& event)
     if (IsWinOrDraw())
         return;
     if (!ComputerOpponent)
+    {
         UpdatePlayerInfo();
+        Announce(FocusedControl(this),
+                 wxString::Format("Player %i (%c) to move.", who == 'X' ? 1 : 2, who));
+    }
 }
 
 void TicTacToe::OnNewGame(wxCommandEvent& event)
@@ -655,6 +729,7 @@ void TicTacToe::PlaceMark(int cell)
     (this->*cellButtons[cell])->SetLabel(wxString::Format("%c", who));
     v[cell / 3][cell % 3] = who;
     board[cell] = who;
+    lastMark = cell;
 }
 
 void TicTacToe::Reset()
@@ -728,16 +803,18 @@ bool TicTacToe::IsWinOrDraw()
             scoreX++;
         else
             scoreO++;
+        const wxString how = MarkTaken(this, lastMark) + ", completing the " + LineName(wl) + ".";
         if (ComputerOpponent && who == 'O')
-            ShowEndOfGame("Oh no! The Computer (O) has won!", modalOpen);
+            ShowEndOfGame("Oh no! The Computer (O) has won!", how, modalOpen);
         else
             ShowEndOfGame(wxString::Format("Congratulations, Player %i (%c) has won!", winner, who),
-                          modalOpen);
+                          how, modalOpen);
     }
     else if (CheckIfDraw())
     {
         scoreTies++;
-        ShowEndOfGame("Sorry, the game is over as a draw!", modalOpen);
+        ShowEndOfGame("Sorry, the game is over as a draw!",
+                      MarkTaken(this, lastMark) + ", the last empty cell.", modalOpen);
     }
     else
     {
@@ -745,6 +822,10 @@ bool TicTacToe::IsWinOrDraw()
     }
     UpdateScore();
     EnableButtons(false);
+    // The closed board may have held the focus; the keyboard goes where the
+    // next game starts, and a screen reader says the new score there.
+    Announce(bNew, score->GetValue());
+    bNew->SetFocus();
     return true;
 }
 
@@ -770,11 +851,15 @@ void TicTacToe::MakeMove(int move, int row, int column)
     bool madeMove = false;
     UpdatePlayerInfo();
     replying = true;
-    PauseForReply(pauseBeforeReply);
+    PauseForReply(this, pauseBeforeReply);
     replying = false;
     if (IsClosing(this))
     {
-        heldCommands.clear(); // closed during the pause: nobody is left to answer
+        // Closed during the pause: nobody is left to answer. The window is
+        // deleted at idle time, which the pause's yielding has used up; without
+        // a new one it would stay on screen until the next input came.
+        heldCommands.clear();
+        wxWakeUpIdle();
         return;
     }
 
@@ -801,9 +886,14 @@ void TicTacToe::MakeMove(int move, int row, int column)
     }
 
     if (IsWinOrDraw())
+    {
         hasAnyWon = true;
+    }
     else
+    {
         UpdatePlayerInfo();
+        Announce(FocusedControl(this), MarkTaken(this, lastMark) + ". Your turn.");
+    }
     ReplayHeldCommands();
 }
 
@@ -825,6 +915,7 @@ void TicTacToe::FillTheFirstBlank(wxString w)
     board[cell] = who;
     (this->*cellButtons[cell])->SetLabel(w);
     v[cell / 3][cell % 3] = who;
+    lastMark = cell;
 }
 
 int TicTacToe::HasToBlock()
@@ -843,3 +934,295 @@ int TicTacToe::CanWin()
 {
     return FindPattern(board, 'O');
 }
+
+// ---- port-specific code ----
+
+// Everything that one port does in its own way is gathered here.
+
+namespace
+{
+
+void SetColours(wxWindow* window, const Look& look)
+{
+    if (look.text.IsOk())
+        window->SetForegroundColour(look.text);
+    if (look.background.IsOk())
+        window->SetBackgroundColour(look.background);
+}
+
+} // namespace
+
+#ifdef __WXGTK__
+
+#include <gtk/gtk-a11y.h>
+#include <gtk/gtk.h>
+
+#include "icons.h"
+
+namespace
+{
+
+// GTK styles and measures a new widget once, with the look it knows by then,
+// and takes a later font in only once the window is on screen, too late for
+// the first layout. A text control's own SetFont would need the GTK widget,
+// so the one all controls share is used.
+void GiveLookBeforeCreation(wxControl* control, const Look& look)
+{
+    control->wxControl::SetFont(look.font);
+    SetColours(control, look);
+}
+
+void GiveLookAfterCreation(wxControl* /* control */, const Look& /* look */)
+{
+}
+
+// The toolkit's own accessibility classes (wxAccessible) exist only on
+// Windows. On GTK every widget has an ATK object, which screen readers read
+// over AT-SPI; a name given to it replaces the one GTK takes from the label,
+// and each new name is announced as a change of name.
+void SetAccessibleName(wxWindow* window, const wxString& name)
+{
+    AtkObject* accessible = atk_implementor_ref_accessible(ATK_IMPLEMENTOR(window->GetHandle()));
+    atk_object_set_name(accessible, name.utf8_str());
+    g_object_unref(accessible);
+}
+
+void OnCellLabelChanged(GObject* /* widget */, GParamSpec* /* property */, gpointer button)
+{
+    wxButton* cell = static_cast<wxButton*>(button);
+    SetAccessibleName(cell, CellName(cell));
+}
+
+// An assistive tool clicks a button from inside its call over the
+// accessibility bus, and a modal box opened there, as at the end of a game,
+// would hold up every later call until it closed: the tool could neither
+// read the box nor answer it. So such a click, the one that comes with no
+// input event, is taken from GTK before the toolkit sees it and given to the
+// cell once the event loop is free. A click by pointer or keyboard is left to
+// the toolkit, which handles it at once.
+void OnCellClicked(GObject* widget, gpointer button)
+{
+    if (GdkEvent* input = gtk_get_current_event())
+    {
+        gdk_event_free(input);
+        return;
+    }
+    g_signal_stop_emission_by_name(widget, "clicked");
+    wxButton* cell = static_cast<wxButton*>(button);
+    cell->CallAfter([cell] {
+        wxCommandEvent event(wxEVT_BUTTON, cell->GetId());
+        event.SetEventObject(cell);
+        cell->HandleWindowEvent(event);
+    });
+}
+
+// GTK ties each static text to the next control that takes the focus, as
+// its mnemonic label, and screen readers then read that text as the
+// control's name: the credit line would name the score line. The window's
+// texts are titles, not labels, so each tie is undone as it is made.
+void OnMnemonicWidgetChanged(GObject* label, GParamSpec* /* property */, gpointer /* data */)
+{
+    if (gtk_label_get_mnemonic_widget(GTK_LABEL(label)))
+        gtk_label_set_mnemonic_widget(GTK_LABEL(label), nullptr);
+}
+
+void KeepTextsUnattached(TicTacToe* game)
+{
+    for (wxWindow* child : game->GetChildren())
+    {
+        if (dynamic_cast<wxStaticText*>(child))
+            g_signal_connect(child->GetHandle(), "notify::mnemonic-widget",
+                             G_CALLBACK(OnMnemonicWidgetChanged), nullptr);
+    }
+}
+
+// An assistive tool chooses a menu item by its "click" action. For an item of
+// a menu that is not open, GTK's own action selects the item in the unmapped
+// menu and activates it from inside the tool's call, so that About's modal
+// box would hold up every later call until it closed, and its clean-up
+// afterwards walks the accessible tree into objects that are not widgets'
+// (each step printing a GTK warning). The action of such an item is taken
+// over: it activates the item once the event loop is free, as a choice by the
+// keyboard does; items of an open menu keep GTK's action.
+gboolean (*gtkMenuItemAction)(AtkAction*, gint) = nullptr;
+
+gboolean ActivateLater(gpointer item)
+{
+    gtk_widget_activate(GTK_WIDGET(item));
+    g_object_unref(item);
+    return G_SOURCE_REMOVE;
+}
+
+gboolean ClickMenuItem(AtkAction* action, gint index)
+{
+    GtkWidget* item = gtk_accessible_get_widget(GTK_ACCESSIBLE(action));
+    if (index != 0 || !item || gtk_widget_get_mapped(item))
+        return gtkMenuItemAction(action, index);
+    if (!gtk_widget_get_sensitive(item) || !gtk_widget_get_visible(item))
+        return FALSE;
+    g_idle_add(ActivateLater, g_object_ref(item));
+    return TRUE;
+}
+
+void TakeOverMenuItemClicks()
+{
+    // The class stays referenced, so that its interface keeps the new action.
+    gpointer itemClass = g_type_class_ref(GTK_TYPE_MENU_ITEM_ACCESSIBLE);
+    auto* actions = static_cast<AtkActionIface*>(g_type_interface_peek(itemClass, ATK_TYPE_ACTION));
+    if (actions && actions->do_action != ClickMenuItem)
+    {
+        gtkMenuItemAction = actions->do_action;
+        actions->do_action = ClickMenuItem;
+    }
+}
+
+void PrepareForScreenReaders(TicTacToe* game)
+{
+    KeepTextsUnattached(game);
+    TakeOverMenuItemClicks();
+    SetAccessibleName(game->score, "Score");
+    SetAccessibleName(game->player, "Current player");
+    for (wxButton* TicTacToe::*member : cellButtons)
+    {
+        wxButton* cell = game->*member;
+        SetAccessibleName(cell, CellName(cell));
+        g_signal_connect(cell->GetHandle(), "notify::label", G_CALLBACK(OnCellLabelChanged), cell);
+        g_signal_connect(cell->GetHandle(), "clicked", G_CALLBACK(OnCellClicked), cell);
+    }
+}
+
+// Announcements go through the accessible description of the control that
+// has the focus: Orca speaks a new description of the focused control, and
+// a control's description with the control when it gets the focus. (It
+// drops name changes of other controls, and the announcement signal of
+// newer ATK versions is not heard by every Orca in use.) The description is
+// emptied first: ATK tells of no first description, and Orca says nothing
+// for a description that is the one it has just said. It is emptied again
+// when the focus leaves, or Orca would read it as the control's own each
+// time the control gets the focus.
+gboolean OnAnnouncerFocusOut(GtkWidget* widget, GdkEvent* /* event */, gpointer /* data */)
+{
+    atk_object_set_description(gtk_widget_get_accessible(widget), "");
+    return FALSE;
+}
+
+void Announce(wxWindow* control, const wxString& text)
+{
+    GtkWidget* widget = control->GetHandle();
+    AtkObject* accessible = gtk_widget_get_accessible(widget);
+    atk_object_set_description(accessible, "");
+    atk_object_set_description(accessible, text.utf8_str());
+    static const char* const clearsItself = "tictactoe-announcer";
+    if (!g_object_get_data(G_OBJECT(widget), clearsItself))
+    {
+        g_object_set_data(G_OBJECT(widget), clearsItself, widget);
+        g_signal_connect(widget, "focus-out-event", G_CALLBACK(OnAnnouncerFocusOut), nullptr);
+    }
+}
+
+// The toolkit makes the native message box only as it shows it, so the
+// detail is given to the box from GTK's own show signal. Orca says the
+// alert's description after its text.
+struct MessageDetail
+{
+    wxString text;
+    bool given;
+};
+
+gboolean GiveDetail(GSignalInvocationHint* /* hint */, guint /* count */, const GValue* parameters,
+                    gpointer data)
+{
+    MessageDetail* detail = static_cast<MessageDetail*>(data);
+    GObject* shown = static_cast<GObject*>(g_value_get_object(&parameters[0]));
+    if (!detail->given && GTK_IS_MESSAGE_DIALOG(shown))
+    {
+        atk_object_set_description(gtk_widget_get_accessible(GTK_WIDGET(shown)),
+                                   detail->text.utf8_str());
+        detail->given = true;
+    }
+    return TRUE;
+}
+
+void ShowModalWithDetail(wxMessageDialog& dialog, const wxString& detail)
+{
+    MessageDetail given{ detail, false };
+    const guint show = g_signal_lookup("show", GTK_TYPE_WIDGET);
+    const gulong hook = g_signal_add_emission_hook(show, 0, GiveDetail, &given, nullptr);
+    dialog.ShowModal();
+    g_signal_remove_emission_hook(show, hook);
+}
+
+// The pictures are the installed icon's, compiled in as pixels, so that the
+// window shows them wherever the program runs from and nothing is decoded at
+// start-up; GTK hands them to the window manager as the window is shown.
+void GiveWindowIcon(TicTacToe* game)
+{
+    wxIconBundle icons;
+    for (const IconPicture& picture : iconPictures)
+    {
+        // The bitmap takes over the picture, which only refers to the pixels.
+        GdkPixbuf* pixbuf =
+            gdk_pixbuf_new_from_data(picture.pixels, GDK_COLORSPACE_RGB, TRUE, 8, picture.size,
+                                     picture.size, picture.rowstride, nullptr, nullptr);
+        wxIcon icon;
+        icon.CopyFromBitmap(wxBitmap(pixbuf));
+        icons.AddIcon(icon);
+    }
+    game->SetIcons(icons);
+}
+
+// Sizing a window not yet shown by its client area also asks GTK for that
+// area until the next idle time, and the end of that request lays out and
+// paints the whole window a second time (4.0 M instructions, 1.2 % of the
+// start-up). The window has its size by now, so the request ends here,
+// before the first layout.
+void EndClientSizeRequest(TicTacToe* game)
+{
+    gtk_widget_set_size_request(game->GetConnectWidget(), -1, -1);
+}
+
+} // namespace
+
+#else // other ports
+
+namespace
+{
+
+// Other ports give a font only to a native control that exists.
+void GiveLookBeforeCreation(wxControl* /* control */, const Look& /* look */)
+{
+}
+
+void GiveLookAfterCreation(wxControl* control, const Look& look)
+{
+    control->SetFont(look.font);
+    SetColours(control, look);
+}
+
+// The port names every control by its label.
+void PrepareForScreenReaders(TicTacToe* /* game */)
+{
+}
+
+void Announce(wxWindow* /* control */, const wxString& /* text */)
+{
+}
+
+void ShowModalWithDetail(wxMessageDialog& dialog, const wxString& /* detail */)
+{
+    dialog.ShowModal();
+}
+
+// Windows takes the window's icon from the program's resources, macOS from
+// its application bundle.
+void GiveWindowIcon(TicTacToe* /* game */)
+{
+}
+
+void EndClientSizeRequest(TicTacToe* /* game */)
+{
+}
+
+} // namespace
+
+#endif

@@ -8,7 +8,6 @@
 #include <wx/frame.h>
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 class wxBoxSizer;
@@ -109,52 +108,12 @@ private:
     bool replying = false;
     bool modalOpen = false;
     std::vector<std::unique_ptr<wxEvent>> heldCommands;
+    int lastMark = -1; // cell of the last mark placed, told to screen readers
 };
 
-// ---- controls with a look of their own ----
-
-// A control's font, and its text and background colours where they are valid
-// (the toolkit's own where not).
-struct Look
-{
-    wxFont font;
-    wxColour text = wxNullColour;
-    wxColour background = wxNullColour;
-};
-
-inline void SetColours(wxWindow* window, const Look& look)
-{
-    if (look.text.IsOk())
-        window->SetForegroundColour(look.text);
-    if (look.background.IsOk())
-        window->SetBackgroundColour(look.background);
-}
-
-// Makes a control with its look, passing the rest to its Create. GTK styles
-// and measures a new widget once, with the look it knows by then, and takes
-// a later font in only once the window is on screen, too late for the first
-// layout; other ports give a font only to a native control that exists.
-template <class Control, class... CreateArguments>
-Control* CreateWithLook(const Look& look, CreateArguments&&... arguments)
-{
-    Control* control = new Control;
-#ifdef __WXGTK__
-    // The control's own SetFont would need the GTK widget.
-    control->wxControl::SetFont(look.font);
-    SetColours(control, look);
-    control->Create(std::forward<CreateArguments>(arguments)...);
-#else
-    control->Create(std::forward<CreateArguments>(arguments)...);
-    control->SetFont(look.font);
-    SetColours(control, look);
-#endif
-    return control;
-}
-
-// A static text with its look. It is created empty and given its words once
-// it exists, since a text created with them is first measured in the default
-// font.
-wxStaticText* CreateText(wxWindow* parent, const wxString& label, const Look& look,
-                         const wxSize& size = wxDefaultSize);
+// A static text in its own font and colour, measured once, in them; the
+// window and its About box make their texts with it.
+wxStaticText* CreateText(wxWindow* parent, const wxString& label, const wxFont& font,
+                         const wxColour& colour, const wxSize& size = wxDefaultSize);
 
 #endif // TICTACTOE_H

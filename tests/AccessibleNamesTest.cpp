@@ -49,6 +49,39 @@ std::vector<std::string> NamesFor(const std::string& board)
     return names;
 }
 
+// The accessibles that an accessible stands in a relation to; the widgets
+// they belong to own them.
+std::vector<AtkObject*> Related(wxWindow* window, AtkRelationType type)
+{
+    AtkObject* accessible = atk_implementor_ref_accessible(ATK_IMPLEMENTOR(window->GetHandle()));
+    AtkRelationSet* relations = atk_object_ref_relation_set(accessible);
+    std::vector<AtkObject*> targets;
+    if (AtkRelation* relation = atk_relation_set_get_relation_by_type(relations, type))
+    {
+        GPtrArray* found = atk_relation_get_target(relation);
+        for (guint i = 0; i < found->len; i++)
+            targets.push_back(ATK_OBJECT(g_ptr_array_index(found, i)));
+    }
+    g_object_unref(relations);
+    g_object_unref(accessible);
+    return targets;
+}
+
+std::string Description(wxWindow* window)
+{
+    const char* description =
+        atk_object_get_description(gtk_widget_get_accessible(window->GetHandle()));
+    return description ? description : "";
+}
+
+// What screen readers are told a move through: the control that has the
+// focus, or the window when none of its controls has it.
+wxWindow* Announcer(TicTacToe* game)
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    return focus && wxGetTopLevelParent(focus) == game ? focus : game;
+}
+
 } // namespace
 
 TEST_F(GameTest, TextLinesAreNamedForScreenReaders)
@@ -102,6 +135,62 @@ TEST_F(GameTest, CellNamesFollowEveryChangeOfTheBoard)
         EXPECT_EQ(Labels(game), step.board);
         EXPECT_EQ(CellNames(game), NamesFor(step.board));
     }
+}
+
+// GTK ties a static text to the next control that takes the focus, at idle
+// time, and screen readers read a tied text as the control's name. The
+// title texts label nothing: the lines and the cells are read by their own
+// names, before and after a game.
+TEST_F(GameTest, NoTitleTextLabelsAControl)
+{
+    std::vector<wxWindow*> lines = { game->score, game->player };
+    for (int cell = 0; cell < 9; cell++)
+        lines.push_back(CellButton(game, cell));
+    const std::vector<wxStaticText*> texts = StaticTexts(game);
+    ASSERT_EQ(texts.size(), 3u);
+    for (const char* when : { "as the window opens", "after a game" })
+    {
+        SCOPED_TRACE(when);
+        Flush();
+        for (wxStaticText* text : texts)
+            EXPECT_TRUE(Related(text, ATK_RELATION_LABEL_FOR).empty()) << text->GetLabel();
+        for (wxWindow* line : lines)
+            EXPECT_TRUE(Related(line, ATK_RELATION_LABELLED_BY).empty()) << AccessibleName(line);
+        for (wxWindow* control :
+             { static_cast<wxWindow*>(game->cCo), static_cast<wxWindow*>(game->bNew) })
+        {
+            for (AtkObject* label : Related(control, ATK_RELATION_LABELLED_BY))
+            {
+                for (wxStaticText* text : texts)
+                    EXPECT_NE(label, gtk_widget_get_accessible(text->GetHandle()))
+                        << text->GetLabel();
+            }
+        }
+        ClickNewGame();
+        wxTEST_DIALOG(Play("03142"), ExpectMessage(xWinsMessage));
+    }
+}
+
+// Every move a player does not make on the control they are on is told to
+// screen readers with the turn that follows, and the end of a game with the
+// new score on New Game, where the keyboard goes.
+TEST_F(GameTest, MovesAreToldThroughTheFocusedControl)
+{
+    ClickNewGame();
+    Click(4);
+    EXPECT_EQ(Description(Announcer(game)), "Player 2 (O) to move.");
+    Click(0);
+    EXPECT_EQ(Description(Announcer(game)), "Player 1 (X) to move.");
+    wxTEST_DIALOG(Play("3182"), ExpectMessage(oWinsMessage));
+    EXPECT_EQ(Description(game->bNew), ScoreText(0, 1, 0).utf8_string());
+
+    SetComputer(true);
+    Click(0);
+    EXPECT_EQ(Description(Announcer(game)), "Computer took centre. Your turn.");
+    Click(8);
+    EXPECT_EQ(Description(Announcer(game)), "Computer took bottom centre. Your turn.");
+    wxTEST_DIALOG(Click(6), ExpectMessage(computerWinsMessage));
+    EXPECT_EQ(Description(game->bNew), ScoreText(0, 1, 0, true).utf8_string());
 }
 
 #endif // __WXGTK__

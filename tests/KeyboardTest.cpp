@@ -158,10 +158,10 @@ TEST_F(KeyboardTest, WholeGameWithoutAMouse)
     EXPECT_EQ(CellColour(game, 4), *wxGREEN);
     EXPECT_FALSE(game->b22->IsEnabled());
 
-    // The focus is left on a cell that is now disabled; Tab still moves on.
+    // The board is closed; Tab moves on from New Game, where the focus is.
     Press(
         WXK_TAB, wxMOD_NONE, [] { return Focus() && Focus()->IsEnabled(); },
-        "Tab away from the disabled board");
+        "Tab away from New Game");
 
     bool aboutShown = false;
     wxTEST_DIALOG(ChooseFromMenu('a', [&] { return aboutShown; }),
@@ -175,4 +175,52 @@ TEST_F(KeyboardTest, WholeGameWithoutAMouse)
     ChooseFromMenu('x', [this] { return !wxTopLevelWindows.Find(game); });
     if (!wxTopLevelWindows.Find(game))
         game = nullptr;
+}
+
+// Once an end-of-game message is closed the keyboard is on New Game, so that
+// Space starts the next game, wherever the last mark was made from: a cell
+// that the end of the game has disabled, or another control.
+TEST_F(KeyboardTest, ClosedMessageLeavesTheKeyboardOnNewGame)
+{
+    struct Case
+    {
+        const char* what;
+        bool computer;
+        std::string before; // the cells clicked first, "0768" = cells 0, 7, 6, 8
+        int last;           // the cell of the last mark
+        bool fromCheckBox;  // clicked while the check box has the focus, or by Space on the cell
+        const wxString& message;
+    };
+    const Case cases[] = {
+        { "two players, X wins", false, "0314", 2, false, xWinsMessage },
+        { "two players, a draw", false, "01243576", 8, false, drawMessage },
+        { "the computer wins", true, "08", 6, false, computerWinsMessage },
+        { "the last mark clicked from the check box", false, "0314", 2, true, xWinsMessage },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SetComputer(c.computer);
+        Play(c.before);
+        if (!c.fromCheckBox)
+        {
+            CellButton(game, c.last)->SetFocus();
+            ASSERT_TRUE(WaitFor([&] { return Focus() == CellButton(game, c.last); }));
+            wxTEST_DIALOG(Press(
+                              WXK_SPACE, wxMOD_NONE, [this] { return !game->b00->IsEnabled(); },
+                              "the last mark"),
+                          ExpectMessage(c.message));
+        }
+        else
+        {
+            game->cCo->SetFocus();
+            ASSERT_TRUE(WaitFor([this] { return Focus() == game->cCo; }));
+            wxTEST_DIALOG(Click(c.last), ExpectMessage(c.message));
+        }
+        EXPECT_TRUE(WaitFor([this] { return Focus() == game->bNew; }))
+            << "the focus is on " << Describe(Focus());
+        Press(
+            WXK_SPACE, wxMOD_NONE, [this] { return game->b00->IsEnabled(); },
+            "Space starting the next game");
+    }
 }

@@ -18,11 +18,15 @@ if [ "${1:-}" = test ]; then
     packages+=(desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file lintian)
     # The end-to-end test: the accessibility bus and Python to drive the window.
     packages+=(dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib)
+    # The screen reader test: Orca, speaking through speech-dispatcher and espeak-ng.
+    packages+=(orca speech-dispatcher speech-dispatcher-espeak-ng)
     # The Wayland test: a headless compositor, its control command and screenshots.
     packages+=(sway grim)
     # The end-to-end test of other desktops: a second window manager and
     # another set of fonts.
     packages+=(xfwm4 fonts-liberation2)
+    # Two monitors: Xorg with its dummy video driver, laid out by xrandr.
+    packages+=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
 fi
 if [ "${1:-}" = bench ]; then
     packages+=(xvfb libx11-dev libxext-dev libxtst-dev valgrind)

@@ -23,9 +23,11 @@ failed=()
 echo "lint: clang-format, ${#sources[@]} files"
 clang-format --dry-run -Werror "${sources[@]}" || failed+=(clang-format)
 
-# clang-tidy and cppcheck need only a configured tree: its compile commands
-# and the generated header.
+# clang-tidy and cppcheck need only a configured tree, its compile commands,
+# and the generated headers: those configured, and the icon's pixels, which
+# the build makes.
 cmake -S . -B build-lint -DBUILD_TESTING=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake --build build-lint --target tictactoe_icons >/dev/null
 
 echo "lint: clang-tidy, ${#units[@]} files"
 tidy_log=build-lint/clang-tidy.log

@@ -7,6 +7,9 @@
 #
 # Usage: tools/with-display.sh [OPTIONS] [--] COMMAND [ARGUMENTS...]
 #   --screen WIDTHxHEIGHT    the screen's size, at 24 bits (default 1280x1024)
+#   --monitors N             N monitors of that size side by side, the first
+#                            one primary (Xorg's dummy driver rather than
+#                            Xvfb, which has one; needs root)
 #   --window-manager[=NAME]  openbox (the default) or xfwm4; none for none
 #   --bus                    a session bus
 #   --home                   HOME and the XDG folders in a scratch directory,
@@ -49,24 +52,27 @@ fail()
 }
 
 screen=1280x1024
+monitors=1
 manager=
 bus=false
 home=false
 print=false
 keep_display=false
-xvfb_options=()
+server_options=()
 never_reset=(-noreset)
 while [ $# -gt 0 ]; do
     case $1 in
         --screen) screen=${2:-}; shift 2 || fail "--screen needs a size" ;;
         --screen=*) screen=${1#*=}; shift ;;
+        --monitors) monitors=${2:-}; shift 2 || fail "--monitors needs a number" ;;
+        --monitors=*) monitors=${1#*=}; shift ;;
         --window-manager) manager=openbox; shift ;;
         --window-manager=*) manager=${1#*=}; shift ;;
         --bus) bus=true; shift ;;
         --home) home=true; shift ;;
         --print-environment) print=true; shift ;;
         --keep-display) keep_display=true; shift ;;
-        --no-gl) xvfb_options+=(-extension GLX); shift ;;
+        --no-gl) server_options+=(-extension GLX); shift ;;
         --reset) never_reset=(); shift ;;
         --) shift; break ;;
         -*) fail "unknown option $1" ;;
@@ -74,6 +80,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 [[ $screen =~ ^[0-9]+x[0-9]+$ ]] || fail "not a screen size: $screen (WIDTHxHEIGHT)"
+[[ $monitors =~ ^[1-9]$ ]] || fail "not a number of monitors: $monitors (1 to 9)"
 case $manager in
     '' | none) manager= ;;
     openbox) manager_command=(openbox --sm-disable) ;;
@@ -141,14 +148,77 @@ need()
     command -v "$1" >/dev/null || fail "$1 is not on the PATH (Debian package $2)"
 }
 
-if ! $keep_display; then
-    need Xvfb xvfb
-    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp "${never_reset[@]}" "${xvfb_options[@]}" \
-        3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# start_xorg: Xorg with the dummy driver, whose outputs DUMMY0, DUMMY1 ...
+# become the monitors, side by side.
+start_xorg()
+{
+    [ "$(id -u)" -eq 0 ] || fail "--monitors: Xorg with a configuration of its own needs root"
+    need Xorg xserver-xorg-core
+    need xrandr x11-xserver-utils
+    [ -e /usr/lib/xorg/modules/drivers/dummy_drv.so ] \
+        || fail "--monitors: no dummy video driver (Debian package xserver-xorg-video-dummy)"
+    local width=${screen%x*} height=${screen#*x} i
+    cat >"$work/xorg.conf" <<EOF_CONF
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam $(((width * monitors * height * 4 + 1048575) / 1024))
+EndSection
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5.0 - 1000.0
+    VertRefresh 5.0 - 200.0
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    Monitor "monitor"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Virtual $((width * monitors)) $height
+    EndSubSection
+EndSection
+EOF_CONF
+    Xorg -config "$work/xorg.conf" -displayfd 3 -nolisten tcp "${never_reset[@]}" \
+        "${server_options[@]}" -novtswitch -sharevts -logfile "$work/xorg.log" \
+        3>"$work/display" >"$work/xorg.out" 2>&1 &
     pids+=($!)
-    await Xvfb "${pids[-1]}" "$work/xvfb.log" test -s "$work/display"
+    await Xorg "${pids[-1]}" "$work/xorg.out" test -s "$work/display"
     DISPLAY=":$(head -n 1 "$work/display")"
     export DISPLAY
+    # A mode of the monitors' size at about 60 Hz; the dummy driver shows
+    # nothing, so only its size matters.
+    local mode=monitor-$screen clock
+    clock=$(((width + 160) * (height + 30) * 60 / 1000))
+    xrandr --newmode "$mode" "$((clock / 1000)).$(printf '%03d' $((clock % 1000)))" \
+            "$width" "$((width + 48))" "$((width + 80))" "$((width + 160))" \
+            "$height" "$((height + 3))" "$((height + 9))" "$((height + 30))" \
+        && xrandr --fb "$((width * monitors))x$height" \
+        || fail "--monitors: xrandr could not make the screen $((width * monitors))x$height"
+    for ((i = 0; i < monitors; i++)); do
+        xrandr --addmode "DUMMY$i" "$mode" \
+            && xrandr --output "DUMMY$i" --mode "$mode" --pos "$((i * width))x0" \
+            || fail "--monitors: xrandr could not show monitor $((i + 1)) (DUMMY$i)"
+    done
+    xrandr --output DUMMY0 --primary
+    # Programs read the monitors from the server's current state (GDK does),
+    # which the server brings up to date only when asked to look again.
+    xrandr --query >/dev/null
+}
+
+if ! $keep_display; then
+    if [ "$monitors" -gt 1 ]; then
+        start_xorg
+    else
+        need Xvfb xvfb
+        Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp "${never_reset[@]}" \
+            "${server_options[@]}" 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+        pids+=($!)
+        await Xvfb "${pids[-1]}" "$work/xvfb.log" test -s "$work/display"
+        DISPLAY=":$(head -n 1 "$work/display")"
+        export DISPLAY
+    fi
     export TICTACTOE_PRIVATE_DISPLAY=$DISPLAY
 fi
 unset WAYLAND_DISPLAY

@@ -35,8 +35,10 @@ class Desktop:
     window manager (openbox unless another or none is asked for), all
     started through tools/with-display.sh."""
 
-    def __init__(self, screen="1280x1024", window_manager=OPENBOX):
+    def __init__(self, screen="1280x1024", window_manager=OPENBOX, monitors=1):
+        """screen is the size of each of the monitors, side by side."""
         self.screen = screen
+        self.monitors = monitors
         self.window_manager = None
         self.manager_launcher = None
         self.processes = []
@@ -50,7 +52,8 @@ class Desktop:
 
     def _start(self, window_manager):
         env = dict(os.environ)
-        env.update(launch(self.processes, ["--screen", self.screen, "--bus", "--home"]))
+        env.update(launch(self.processes, ["--screen", self.screen, "--monitors",
+                                           str(self.monitors), "--bus", "--home"]))
         self.home = env["HOME"]
         # The test command may switch accessibility off for the other tests.
         env.pop("NO_AT_BRIDGE", None)

@@ -11,19 +11,26 @@ the main moments are written to $E2E_SCREENSHOTS when it is set.
 
 import itertools
 import os
+import shutil
+import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
+import gi
+
 from gi.repository import GLib
 
-from outside.desktop import Desktop, Game, extents, wait_until
-from outside.values import (ABOUT_TITLE, COMPUTER_LINE, COMPUTER_WINS, DARK, DRAW, FIRST_SCORE,
-                            GREEN, LIGHT, MAIN_TITLE, MESSAGE_TITLE, O_LINE, START_LINE, X_LINE,
-                            X_WINS, computer_score, two_player_score)
+from outside.desktop import Desktop, Game, extents, has_state, wait_until
+from outside.values import (ABOUT_TITLE, APP_ID, COMPUTER_LINE, COMPUTER_WINS, DARK, DRAW,
+                            FIRST_SCORE, GREEN, LIGHT, MAIN_TITLE, MESSAGE_TITLE, O_LINE,
+                            START_LINE, WINDOW_ICON_SIZES, X_LINE, X_WINS, computer_score,
+                            two_player_score)
 
 PROGRAM = None
 desktop = None
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir)
 
 # How long an ending program may take before it counts as hung.
 EXIT_WAIT = 5.0
@@ -47,6 +54,46 @@ def screenshot(name):
     if folder:
         os.makedirs(folder, exist_ok=True)
         desktop.save_png(os.path.join(folder, name + ".png"))
+
+
+def open_menus():
+    """How many pop-up windows (open menus) the X server shows; asking the
+    server leaves the program alone."""
+    from Xlib import X
+    count = 0
+    for window in desktop.root.query_tree().children:
+        try:
+            attributes = window.get_attributes()
+        except Exception:  # the window went away meanwhile
+            continue
+        count += attributes.map_state == X.IsViewable and attributes.override_redirect
+    return count
+
+
+def window_icons(window):
+    """The pictures of a window's _NET_WM_ICON by size, each a list of
+    (alpha, red, green, blue)."""
+    prop = window.get_full_property(desktop.atom("_NET_WM_ICON"), 0)
+    values = list(prop.value) if prop else []
+    pictures = {}
+    while values:
+        width, height = values[0], values[1]
+        pixels = values[2:2 + width * height]
+        pictures[width] = [(p >> 24 & 255, p >> 16 & 255, p >> 8 & 255, p & 255) for p in pixels]
+        values = values[2 + width * height:]
+    return pictures
+
+
+def icon_pixels(size):
+    """The project's icon of one size, as (alpha, red, green, blue) per pixel."""
+    gi.require_version("GdkPixbuf", "2.0")
+    from gi.repository import GdkPixbuf
+    path = os.path.join(SOURCE, "data", "icons", "hicolor", "%dx%d" % (size, size), "apps",
+                        APP_ID + ".png")
+    picture = GdkPixbuf.Pixbuf.new_from_file(path)
+    data, stride = picture.get_pixels(), picture.get_rowstride()
+    return [(data[y * stride + 4 * x + 3], data[y * stride + 4 * x], data[y * stride + 4 * x + 1],
+             data[y * stride + 4 * x + 2]) for y in range(size) for x in range(size)]
 
 
 def board(marks):
@@ -226,6 +273,21 @@ class KeyboardOnly(GameTestCase):
                    what="the game window active again")
         self.choose_by_keys(game, "Exit", "x")
         self.assert_ends_cleanly(game)
+
+
+    def test_window_carries_the_game_icon(self):
+        # A copy of the program away from the source and build trees shows
+        # that the icon goes with the program, wherever it is installed.
+        folder = tempfile.mkdtemp(prefix="tictactoe-icon-")
+        self.addCleanup(shutil.rmtree, folder)
+        program = shutil.copy(PROGRAM, folder)
+        game = Game(desktop, program)
+        self.addCleanup(game.kill)
+        shown = window_icons(game.window)
+        self.assertEqual(sorted(shown), list(WINDOW_ICON_SIZES))
+        for size in WINDOW_ICON_SIZES:
+            with self.subTest(size=size):
+                self.assertEqual(shown[size], icon_pixels(size), "not the game's icon")
 
 
 class TwoPlayers(GameTestCase):
@@ -521,6 +583,38 @@ class ClosingMidWay(GameTestCase):
                 # A closing window takes no more commands: the click waiting
                 # is not played, and no second reply begins.
                 self.assert_ends_without_a_message(game, [extra] if extra is not None else [])
+
+    def test_closed_by_keys_during_the_pause_ends_at_once(self):
+        # Keys only, and nothing else sent to the program once it is asked to
+        # close: no pointer movement, no accessibility query, either of which
+        # would wake a program that waits for nothing.
+        def exit_from_the_menu():
+            desktop.keys("Alt_L", "g")
+            wait_until(lambda: open_menus() > menus_before, what="the menu open", interval=0.005)
+            desktop.keys("x")
+
+        for how, close in (("Alt+G X", exit_from_the_menu),
+                           ("Alt+F4", lambda: desktop.keys("Alt_L", "F4"))):
+            with self.subTest(how=how):
+                game = self.start()
+                desktop.keys("Shift_L", "Tab")  # from New Game to the check box
+                desktop.keys("space")
+                wait_until(game.ticked, what="the check box ticked")
+                desktop.keys("Tab")
+                desktop.keys("Tab")
+                wait_until(lambda: has_state(game.cells[0], "focused"),
+                           what="the focus on the top left cell")
+                menus_before = open_menus()
+                desktop.keys("space")
+                asked = time.monotonic()
+                close()
+                self.assertLess(time.monotonic() - asked, 0.25, "closed after the pause")
+                try:
+                    game.process.wait(2.0)
+                except subprocess.TimeoutExpired:
+                    self.fail("still running 2 s after %s in the computer's pause" % how)
+                self.assertEqual(game.process.returncode, 0)
+                self.assert_silent(game)
 
     def test_close_refused_while_the_message_is_open(self):
         # A window blocked by a modal box does not close: the box stays with

@@ -12,6 +12,7 @@ goes on.
 
 import os
 import sys
+import time
 import unittest
 
 from gi.repository import GLib
@@ -88,6 +89,7 @@ class Reader:
     """The game as a screen reader sees it: its window's accessible tree."""
 
     def __init__(self, game):
+        self.game = game
         self.app = game.app
         self.window = game.frame
 
@@ -233,6 +235,18 @@ class WhatIsRead(ScreenReaderTestCase):
         # The box has no buttons; Alt+F4 closes it, as its close box does.
         desktop.keys("Alt_L", "F4")
         wait(lambda: about_box() is None, "the About box closed")
+
+        # Chosen through the menu item's own action, with the menu closed, as
+        # a screen reader's "activate" does: the box opens without a warning,
+        # and the game goes on answering while it is open.
+        reader.press("menu item", "About")
+        wait(about_box, "the About box opened by the item's action")
+        asked = time.monotonic()
+        self.assertEqual(reader.line("Score"), FIRST_SCORE)
+        self.assertLess(time.monotonic() - asked, 2.0, "the game answered only after a wait")
+        desktop.keys("Alt_L", "F4")
+        wait(lambda: about_box() is None, "the About box closed")
+        self.assertEqual(reader.game.printed(), "")
 
 
 class PlayedThroughTheAccessibilityInterface(ScreenReaderTestCase):
