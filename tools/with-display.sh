@@ -81,6 +81,9 @@ while [ $# -gt 0 ]; do
 done
 [[ $screen =~ ^[0-9]+x[0-9]+$ ]] || fail "not a screen size: $screen (WIDTHxHEIGHT)"
 [[ $monitors =~ ^[1-9]$ ]] || fail "not a number of monitors: $monitors (1 to 9)"
+# The monitors are set up by clients that come and go, which a server that
+# resets would forget at once.
+[ "$monitors" -eq 1 ] || [ ${#never_reset[@]} -gt 0 ] || fail "--reset takes one monitor only"
 case $manager in
     '' | none) manager= ;;
     openbox) manager_command=(openbox --sm-disable) ;;
@@ -180,8 +183,8 @@ Section "Screen"
     EndSubSection
 EndSection
 EOF_CONF
-    Xorg -config "$work/xorg.conf" -displayfd 3 -nolisten tcp "${never_reset[@]}" \
-        "${server_options[@]}" -novtswitch -sharevts -logfile "$work/xorg.log" \
+    Xorg -config "$work/xorg.conf" -displayfd 3 -nolisten tcp -noreset "${server_options[@]}" \
+        -novtswitch -sharevts -logfile "$work/xorg.log" \
         3>"$work/display" >"$work/xorg.out" 2>&1 &
     pids+=($!)
     await Xorg "${pids[-1]}" "$work/xorg.out" test -s "$work/display"
