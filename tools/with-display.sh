@@ -107,10 +107,12 @@ wait_seconds=${TICTACTOE_DISPLAY_WAIT:-10}
 work=$(mktemp -d "${TMPDIR:-/tmp}/tictactoe-display.XXXXXX")
 pids=()
 
-# Ends what was started, the last first, each given five seconds to go.
+# Ends what was started, the last first, each given five seconds to go. A
+# second signal meanwhile (the caller's end, say) does not cut this short.
 stop_all()
 {
     local status=$? pid i
+    trap '' HUP INT TERM
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         pid=${pids[i]}
         kill -TERM "$pid" 2>/dev/null || continue
