@@ -47,27 +47,42 @@ declare -A program=(
 names=(game same plain)
 
 work=$(mktemp -d)
-servers=()
-trap 'kill "${servers[@]}" 2>/dev/null; rm -rf "$work"' EXIT
+launchers=()
+trap 'kill "${launchers[@]}" 2>/dev/null; wait; rm -rf "$work"' EXIT
 
-start_display() # [XVFB OPTIONS...]: a new private Xvfb; sets display_number
+# start_display NAME [OPTIONS...]: a private display of tools/with-display.sh
+# (its options: --reset, --home ...), kept until this script ends; its
+# settings are in $work/NAME.env, one NAME=value per line.
+start_display()
 {
-    local fifo=$work/displayfd
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 "$@" -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-    servers+=($!)
-    read -r display_number <"$fifo"
-    rm "$fifo"
+    local name=$1 hold=$work/$1.hold fd
+    shift
+    mkfifo "$hold"
+    tools/with-display.sh "$@" --print-environment <"$hold" >"$work/$name.env" &
+    launchers+=($!)
+    # Held open for writing, the pipe keeps the launcher's display running.
+    exec {fd}>"$hold"
+    until grep -q '^$' "$work/$name.env"; do
+        kill -0 "${launchers[-1]}" 2>/dev/null || { echo "benchmark: no display" >&2; exit 1; }
+        sleep 0.05
+    done
 }
-start_display -noreset
 
-# A fixed theme, no animations, no accessibility bus and a private home, so
-# that every run draws the same pixels with the same work.
-mkdir -p "$work/home/.config/gtk-3.0" "$work/run"
-chmod 700 "$work/run"
-printf '[Settings]\ngtk-enable-animations=false\n' >"$work/home/.config/gtk-3.0/settings.ini"
-export DISPLAY=":$display_number" GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
+# use_display NAME: takes that display's settings into the environment.
+use_display()
+{
+    local line
+    while IFS= read -r line && [ -n "$line" ]; do
+        export "${line?}"
+    done <"$work/$1.env"
+}
+
+# A fixed theme, no animations (the launcher's --home), no accessibility bus
+# and a private home, so that every run draws the same pixels with the same
+# work.
+start_display desktop --home
+use_display desktop
+export GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1
 unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
 
 measure() # NAME [PROBE OPTIONS...]: one run, its figures appended to NAME's file
@@ -127,13 +142,13 @@ count_instructions same_no_lines 1
 # The first program on a new display: this one resets whenever the program
 # has left it, so every run meets it as it was at its start.
 echo "Once each under callgrind on a display that has just started (about 60 s)..."
-desktop_display=$display_number
-start_display
-export DISPLAY=":$display_number"
+desktop_display=$DISPLAY
+start_display just_started --reset
+DISPLAY=$(sed -n 's/^DISPLAY=//p' "$work/just_started.env")
 for name in "${names[@]}"; do
     count_instructions "$name" new_display new_display_ir
 done
-export DISPLAY=":$desktop_display"
+DISPLAY=$desktop_display
 
 # value NAME KEY [median|max]: the median (or maximum) of KEY over NAME's runs
 value()
