@@ -978,7 +978,9 @@ int TicTacToe::CanWin()
 
 // ---- port-specific code ----
 
-// Everything that one port does in its own way is gathered here.
+// Everything that one port does in its own way is gathered here, in three
+// parts: GTK; the other ports, with Windows's own within them; and what GTK
+// and the ports other than Windows share (the marks on dark themes).
 
 namespace
 {
@@ -992,6 +994,8 @@ void SetColours(wxWindow* window, const Look& look)
 }
 
 } // namespace
+
+// ---- GTK ----
 
 #ifdef __WXGTK__
 
@@ -1231,7 +1235,9 @@ void PrepareForKeyboard(TicTacToe* /* game */)
 
 } // namespace
 
-#else // other ports
+// ---- the ports other than GTK ----
+
+#else
 
 namespace
 {
@@ -1267,6 +1273,8 @@ void EndClientSizeRequest(TicTacToe* /* game */)
 }
 
 } // namespace
+
+// ---- Windows ----
 
 #ifdef __WXMSW__
 
@@ -1536,7 +1544,9 @@ wxColour ShownShade(const wxColour& shade)
 
 } // namespace
 
-#else // neither GTK nor Windows
+// ---- neither GTK nor Windows (macOS) ----
+
+#else
 
 namespace
 {
@@ -1553,9 +1563,11 @@ void PrepareForKeyboard(TicTacToe* /* game */)
 
 } // namespace
 
-#endif
+#endif // __WXMSW__
 
-#endif
+#endif // __WXGTK__
+
+// ---- the marks on dark themes, all ports but Windows ----
 
 #ifndef __WXMSW__
 
@@ -1578,4 +1590,4 @@ wxColour ShownShade(const wxColour& shade)
 
 } // namespace
 
-#endif
+#endif // __WXMSW__
