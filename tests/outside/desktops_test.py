@@ -120,6 +120,15 @@ def ink_box(box):
             max(py for _, py in dark) - top + 1)
 
 
+def assert_marks_whole(test, game, marks):
+    """Each mark, {cell: mark}, is painted whole inside its cell."""
+    for cell, mark in marks.items():
+        box = extents(game.cells[cell])
+        ink = wait_until(lambda: ink_box(box), what="the %s painted" % mark)
+        test.assertTrue(inside(ink, box, margin=3),
+                        "the %s in cell %d is cut: ink %s in %s" % (mark, cell, ink, box))
+
+
 def settled(measure, what):
     """Measures until two measurements a moment apart agree, and returns it."""
     def same_twice():
@@ -303,11 +312,7 @@ class LargeTextAndOtherFonts(DesktopTestCase):
         self.assertEqual(self.faults(game, area), [], "against the computer")
         self.assertEqual(self.computer_line_faults(game, area), [])
         wait_until(lambda: game.labels() == "X...O....", what="the reply")
-        for cell, mark in ((0, "X"), (4, "O")):
-            box = extents(game.cells[cell])
-            ink = wait_until(lambda: ink_box(box), what="the %s painted" % mark)
-            self.assertTrue(inside(ink, box, margin=3),
-                            "the %s in cell %d is cut: ink %s in %s" % (mark, cell, ink, box))
+        assert_marks_whole(self, game, {0: "X", 4: "O"})
         for control in (game.check_box, game.new_game, *game.cells):
             self.assertTrue(inside(extents(control), area),
                             "%r stands outside the window" % control.get_name())
