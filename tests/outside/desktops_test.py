@@ -298,14 +298,17 @@ class LargeTextAndOtherFonts(DesktopTestCase):
                 self.check_window(self.start(env=env))
 
     def check_window(self, game):
-        area = client_rect(game.window)
+        # With larger text the window grows as it is shown and is centred
+        # again: it is measured once it stands still, and its texts once
+        # they have been laid out in it.
+        area = settled(lambda: client_rect(game.window), "the window to settle")
         (_, _, width, height), _ = desktop.outer_geometry(game.window)
         hints = game.window.get_wm_normal_hints()
         self.assertEqual((hints.min_width, hints.min_height), area[2:],
                          "the window does not open at its minimum size")
         self.assertGreaterEqual(width, 580)
         self.assertGreaterEqual(height, 640)
-        self.assertEqual(self.faults(game, area), [], "two players")
+        self.assertEqual(self.faults_once_laid_out(game, area), [], "two players")
 
         game.click(game.check_box)
         wait_until(lambda: game.ticked() and all(game.enabled_cells()), what="computer mode")
@@ -326,6 +329,17 @@ class LargeTextAndOtherFonts(DesktopTestCase):
         desktop.keys("Escape")
         wait_until(lambda: game.window_titled(ABOUT_TITLE) is None, what="the box closed")
         self.assert_silent(game)
+
+    def faults_once_laid_out(self, game, area):
+        """The faults of the window's texts once none are left, or once five
+        seconds have passed: a busy machine may lay a text out again a while
+        after the window has opened (as when fontconfig has just made its
+        cache), and only a fault that stays is one a player sees."""
+        try:
+            wait_until(lambda: not self.faults(game, area), timeout=5, what="")
+        except AssertionError:
+            pass
+        return self.faults(game, area)
 
     @staticmethod
     def faults(game, area):
