@@ -1,6 +1,9 @@
-// same_controls: the game's first view, built the way the game builds it,
-// with the same controls, looks, layout and steps in the same order, and no
-// game behind it; what this window costs at least.
+// same_controls: the game's first view built the plain way, with the game's
+// controls, looks, layout and icon made in the game's order, and no game
+// behind it: the cells made light grey, then darkened and disabled, as a new
+// game and the end of construction leave them. The game, which also names
+// its controls for screen readers and fits its window to its content, is to
+// cost no more than this.
 // Licence: MIT (see LICENSE).
 
 #include <wx/wxprec.h>
@@ -10,6 +13,9 @@
 
 #include "look.h"
 #include "config.h"
+#include "icons.h"
+
+#include <gtk/gtk.h>
 
 namespace
 {
@@ -40,6 +46,22 @@ wxStaticText* Text(wxWindow* parent, const wxString& label, const Look& look)
     wxStaticText* text = CreateWithLook<wxStaticText>(look, parent, wxID_ANY, "");
     text->SetLabel(label);
     return text;
+}
+
+// The game's window icon, given as the game gives it.
+void GiveWindowIcon(wxFrame* frame)
+{
+    wxIconBundle icons;
+    for (const IconPicture& picture : iconPictures)
+    {
+        GdkPixbuf* pixbuf =
+            gdk_pixbuf_new_from_data(picture.pixels, GDK_COLORSPACE_RGB, TRUE, 8, picture.size,
+                                     picture.size, picture.rowstride, nullptr, nullptr);
+        wxIcon icon;
+        icon.CopyFromBitmap(wxBitmap(pixbuf));
+        icons.AddIcon(icon);
+    }
+    frame->SetIcons(icons);
 }
 
 const wxColour darkShade(150, 150, 150);
@@ -97,6 +119,7 @@ public:
                 CreateWithLook<wxButton>(Look{ df, wxNullColour, lightShade }, this, wxID_ANY, "");
         // The game's check for a dark theme, which changes nothing on a light one.
         wxUnusedVar(wxSystemSettings::GetAppearance().IsDark());
+        GiveWindowIcon(this);
 
         wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(gameOf, 0, wxALL, 10);
@@ -136,6 +159,13 @@ public:
 class SameControlsApp : public wxApp
 {
 public:
+    // As the game's application says (src/main.cpp), sparing the toolkit
+    // its table of languages.
+    wxLayoutDirection GetLayoutDirection() const override
+    {
+        return wxLayout_LeftToRight;
+    }
+
     bool OnInit() override
     {
         (new SameControlsFrame)->Show(true);

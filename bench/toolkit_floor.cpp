@@ -41,6 +41,13 @@ public:
 class FloorApp : public wxApp
 {
 public:
+    // As the game's application says (src/main.cpp), sparing the toolkit
+    // its table of languages.
+    wxLayoutDirection GetLayoutDirection() const override
+    {
+        return wxLayout_LeftToRight;
+    }
+
     bool OnInit() override
     {
         (new FloorFrame)->Show(true);

@@ -6,8 +6,11 @@
 # A Linux install keeps the program where Debian keeps games (games/, beside
 # bin/); the desktop entry names it by its full path, so that it starts from
 # any prefix, /usr/games as well as ~/.local/games. CMAKE_INSTALL_BINDIR=bin
-# puts it with other programs instead.
-if(UNIX AND NOT APPLE)
+# puts it with other programs instead. A value given on the command line
+# without a type is left to GNUInstallDirs, which keeps it relative to the
+# prefix: set() with the type PATH would make it absolute against the
+# directory cmake was started in.
+if(UNIX AND NOT APPLE AND NOT DEFINED CACHE{CMAKE_INSTALL_BINDIR})
     set(CMAKE_INSTALL_BINDIR games CACHE PATH "Where the program is installed (games)")
 endif()
 include(GNUInstallDirs)
@@ -61,6 +64,27 @@ if(APPLE)
 endif()
 
 # ---- installation ----
+
+if(UNIX AND NOT APPLE)
+    # The directories the install puts files in, for the uninstall to remove
+    # those that the install made and that it leaves empty.
+    file(GLOB icon_sizes RELATIVE ${TICTACTOE_DATA_DIR}/icons/hicolor
+        ${TICTACTOE_DATA_DIR}/icons/hicolor/*)
+    set(install_directories ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DATADIR}/applications
+        ${CMAKE_INSTALL_DATADIR}/metainfo ${CMAKE_INSTALL_MANDIR}/man6 ${CMAKE_INSTALL_DOCDIR})
+    foreach(size IN LISTS icon_sizes)
+        list(APPEND install_directories ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps)
+    endforeach()
+    install(CODE "set(TICTACTOE_INSTALL_DIRECTORIES \"${install_directories}\")
+        set(TICTACTOE_BINARY_DIR \"${PROJECT_BINARY_DIR}\")")
+    install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/InstallDirectories.cmake)
+
+    # Removes what the last install from this build directory put in place.
+    add_custom_target(uninstall
+        COMMAND ${CMAKE_COMMAND} -D TICTACTOE_BINARY_DIR=${PROJECT_BINARY_DIR}
+            -P ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake
+        VERBATIM)
+endif()
 
 install(TARGETS tictactoe
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
@@ -124,6 +148,7 @@ if(UNIX AND NOT APPLE)
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
     # After a direct install, the desktop's caches are refreshed (not after a
-    # staged one: see PostInstall.cmake).
+    # staged one: see PostInstall.cmake); then the directories the install
+    # made are noted for the uninstall.
     install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/PostInstall.cmake)
 endif()

@@ -105,8 +105,9 @@ AboutDialog::AboutDialog(const wxString& title) : wxDialog(nullptr, wxID_ANY, ti
 
     // The texts' fixed colours are chosen for a light background, which a
     // dark desktop theme would not give them; white gives them the most
-    // contrast they can have.
-    if (wxSystemSettings::GetAppearance().IsDark())
+    // contrast they can have. The theme is told by the system's colours, as
+    // in the game window.
+    if (wxSystemSettings::GetAppearance().IsUsingDarkBackground())
         SetBackgroundColour(*wxWHITE);
 
     AtLeastTwoLinesHigh(descText);

@@ -42,17 +42,31 @@ const int lineCells[8][3] = {
 
 const char emptyCell = '0';
 
+// The ports draw the board's marks in their own ways: each keeps them
+// readable on a dark theme as it must, and says what colour a cell shows for
+// one of the board's shades. Defined with the port-specific code.
+void KeepMarksReadableOnDarkThemes(TicTacToe* game);
+wxColour ShownShade(const wxColour& shade);
+
+void ShadeCell(wxButton* cell, const wxColour& shade)
+{
+    cell->SetBackgroundColour(ShownShade(shade));
+}
+
 // A dark desktop theme turns the controls' own text light, while the window
 // keeps painting its light colours behind some of them. Those controls get
 // dark text again, and the two lines a light field, so that their fixed text
-// colours stand on the light ground they were chosen for.
+// colours stand on the light ground they were chosen for. The theme is told
+// by the colours the controls are drawn in rather than by the desktop's dark
+// mode: on Windows the toolkit draws every control in the system's colours,
+// which a high-contrast scheme makes light on dark and the dark app mode
+// leaves as they are.
 void KeepTextReadableOnDarkThemes(TicTacToe* game)
 {
-    if (!wxSystemSettings::GetAppearance().IsDark())
+    if (!wxSystemSettings::GetAppearance().IsUsingDarkBackground())
         return;
     game->cCo->SetForegroundColour(*wxBLACK);
-    for (wxButton* TicTacToe::*cell : cellButtons)
-        (game->*cell)->SetForegroundColour(*wxBLACK);
+    KeepMarksReadableOnDarkThemes(game);
     game->score->SetBackgroundColour(*wxWHITE);
     game->player->SetBackgroundColour(*wxWHITE);
 }
@@ -63,13 +77,14 @@ const char* const scoreFormat = "Score: Player X = %i  ||  Player O %s = %i  || 
 
 // ---- controls with a look of their own ----
 
-// A control's font, and its text and background colours where they are valid
-// (the toolkit's own where not).
+// A control's font, its text and background colours where they are valid
+// (the toolkit's own where not), and whether it is made enabled.
 struct Look
 {
     wxFont font;
     wxColour text = wxNullColour;
     wxColour background = wxNullColour;
+    bool enabled = true;
 };
 
 // The ports differ in when a control can take its look: see the port-specific
@@ -77,11 +92,14 @@ struct Look
 void GiveLookBeforeCreation(wxControl* control, const Look& look);
 void GiveLookAfterCreation(wxControl* control, const Look& look);
 
-// Makes a control with its look, passing the rest to its Create.
+// Makes a control with its look, passing the rest to its Create. A control
+// disabled before its creation is created disabled, on every port.
 template <class Control, class... CreateArguments>
 Control* CreateWithLook(const Look& look, CreateArguments&&... arguments)
 {
     Control* control = new Control;
+    if (!look.enabled)
+        control->Disable();
     GiveLookBeforeCreation(control, look);
     control->Create(std::forward<CreateArguments>(arguments)...);
     GiveLookAfterCreation(control, look);
@@ -157,6 +175,15 @@ void ShowModalWithDetail(wxMessageDialog& dialog, const wxString& detail);
 // changes, whichever step marks or clears it; the other controls are named by
 // their labels. Defined with the port-specific code.
 void PrepareForScreenReaders(TicTacToe* game);
+
+// ---- keyboard ----
+
+// Lets the keyboard move the focus among the controls, Tab and Shift+Tab in
+// the order they stand on screen and the arrow keys to the neighbouring
+// control, and lets Enter press a button or tick the check box, where the
+// port does not do it for controls placed on a frame. Defined with the
+// port-specific code.
+void PrepareForKeyboard(TicTacToe* game);
 
 // ---- the window's icon ----
 
@@ -372,13 +399,16 @@ void SetMinHeight(wxTextCtrl* line, int height)
 
 // A board cell as large as a button showing the larger of the two marks. The
 // cells stay empty until a game starts, so a button of their own look
-// measures the marks.
+// measures the mark; both marks are one line of the same height, so only the
+// wider of them is measured on a button.
 void MakeRoomForMarks(TicTacToe* game, const wxFont& markFont)
 {
-    wxButton* probe = CreateWithLook<wxButton>(Look{ markFont }, game, wxID_ANY, "X");
-    wxSize needed = probe->GetBestSize();
-    probe->SetLabel("O");
-    needed.IncTo(probe->GetBestSize());
+    int xWidth = 0, oWidth = 0;
+    game->GetTextExtent("X", &xWidth, nullptr, nullptr, nullptr, &markFont);
+    game->GetTextExtent("O", &oWidth, nullptr, nullptr, nullptr, &markFont);
+    wxButton* probe =
+        CreateWithLook<wxButton>(Look{ markFont }, game, wxID_ANY, oWidth > xWidth ? "O" : "X");
+    const wxSize needed = probe->GetBestSize();
     probe->Destroy();
     for (wxButton* TicTacToe::*cell : cellButtons)
         (game->*cell)->SetMinSize(needed);
@@ -519,6 +549,10 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
       pauseBeforeReply(replyPause)
 {
     SetBackgroundColour(wxColour(240, 240, 240));
+    // The toolkit paints that colour itself, with no erase event, since the
+    // window handles none; on GTK that spares it a drawing context for the
+    // event at every paint (some 1.8 M instructions at the first).
+    SetBackgroundStyle(wxBG_STYLE_SYSTEM);
 
     menubar = new wxMenuBar;
     menuGame = new wxMenu;
@@ -560,8 +594,8 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
         wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, ""),
         wxColour(13, 132, 123));
 
-    // The player line is written by Reset below. The cells start in the light
-    // grey that Reset gives them, so that its shading changes nothing.
+    // The player line is written by Reset below. The cells start dark and
+    // disabled, as the first view shows them (see constructing).
     const long lineStyle = wxTE_READONLY | wxTE_CENTRE;
     score = CreateWithLook<wxTextCtrl>(Look{ scoreFont, wxColour(80, 80, 80) }, this, ID_TS,
                                        "Score: Player X = 0  ||  Player O = 0  ||  Ties = 0",
@@ -572,10 +606,12 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
     bNew = CreateWithLook<wxButton>(Look{ dbf }, this, ID_BNG, "New Game");
     for (int cell = 0; cell < 9; cell++)
     {
-        this->*cellButtons[cell] = CreateWithLook<wxButton>(
-            Look{ df, wxNullColour, lightShade }, this, ID_B00 + 10 * (cell / 3) + cell % 3, "");
+        this->*cellButtons[cell] =
+            CreateWithLook<wxButton>(Look{ df, wxNullColour, ShownShade(darkShade), false }, this,
+                                     ID_B00 + 10 * (cell / 3) + cell % 3, "");
     }
     PrepareForScreenReaders(this);
+    PrepareForKeyboard(this);
     KeepTextReadableOnDarkThemes(this);
     GiveWindowIcon(this);
 
@@ -620,6 +656,7 @@ TicTacToe::TicTacToe(const wxString& title, int replyPause)
     Reset();
     DarkenButtons(true);
     EnableButtons(false);
+    constructing = false;
     // Keyboard play starts where a game starts, rather than in a read-only
     // line that would show a caret.
     bNew->SetFocus();
@@ -761,13 +798,17 @@ void TicTacToe::Reset()
 
 void TicTacToe::DarkenButtons(bool e)
 {
+    if (constructing)
+        return;
     const wxColour& shade = e ? darkShade : lightShade;
     for (wxButton* TicTacToe::*cell : cellButtons)
-        (this->*cell)->SetBackgroundColour(shade);
+        ShadeCell(this->*cell, shade);
 }
 
 void TicTacToe::EnableButtons(bool e)
 {
+    if (constructing)
+        return;
     for (wxButton* TicTacToe::*cell : cellButtons)
         (this->*cell)->Enable(e);
 }
@@ -804,7 +845,7 @@ bool TicTacToe::IsWinOrDraw()
     {
         const int winner = who == 'X' ? 1 : 2;
         for (int cell : lineCells[wl])
-            (this->*cellButtons[cell])->SetBackgroundColour(*wxGREEN);
+            ShadeCell(this->*cellButtons[cell], *wxGREEN);
         if (who == 'X')
             scoreX++;
         else
@@ -943,7 +984,9 @@ int TicTacToe::CanWin()
 
 // ---- port-specific code ----
 
-// Everything that one port does in its own way is gathered here.
+// Everything that one port does in its own way is gathered here, in three
+// parts: GTK; the other ports, with Windows's own within them; and what GTK
+// and the ports other than Windows share (the marks on dark themes).
 
 namespace
 {
@@ -957,6 +1000,8 @@ void SetColours(wxWindow* window, const Look& look)
 }
 
 } // namespace
+
+// ---- GTK ----
 
 #ifdef __WXGTK__
 
@@ -1203,9 +1248,18 @@ void EndClientSizeRequest(TicTacToe* game)
     gtk_widget_set_size_request(game->GetConnectWidget(), -1, -1);
 }
 
+// GTK moves the focus among a window's widgets by itself: Tab in the order
+// the toolkit gives them, the arrow keys to the nearest widget in their
+// direction, and Space or Enter activates a button.
+void PrepareForKeyboard(TicTacToe* /* game */)
+{
+}
+
 } // namespace
 
-#else // other ports
+// ---- the ports other than GTK ----
+
+#else
 
 namespace
 {
@@ -1219,11 +1273,6 @@ void GiveLookAfterCreation(wxControl* control, const Look& look)
 {
     control->SetFont(look.font);
     SetColours(control, look);
-}
-
-// The port names every control by its label.
-void PrepareForScreenReaders(TicTacToe* /* game */)
-{
 }
 
 void Announce(wxWindow* /* control */, const wxString& /* text */)
@@ -1252,4 +1301,320 @@ int FrameLeftOut(wxTextCtrl* /* line */)
 
 } // namespace
 
+// ---- Windows ----
+
+#ifdef __WXMSW__
+
+#include <wx/msw/wrapwin.h>
+#if wxUSE_ACCESSIBILITY
+#include <wx/access.h>
 #endif
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+namespace
+{
+
+#if wxUSE_ACCESSIBILITY
+
+// What a screen reader reads as a control's name, asked for each time it is
+// read, so that a cell's name follows its mark. Everything else (role, value,
+// state) is the system's own for the native control.
+class NameForScreenReaders : public wxAccessible
+{
+public:
+    NameForScreenReaders(wxWindow* control, std::function<wxString()> name)
+        : wxAccessible(control), name(std::move(name))
+    {
+    }
+
+    wxAccStatus GetName(int childId, wxString* result) override
+    {
+        if (childId != wxACC_SELF)
+            return wxACC_NOT_IMPLEMENTED;
+        *result = name();
+        return wxACC_OK;
+    }
+
+private:
+    std::function<wxString()> name;
+};
+
+#endif // wxUSE_ACCESSIBILITY
+
+// The system names a native control by its text: a line by what it shows, a
+// cell by its mark alone. The toolkit's accessibility objects give them the
+// names that say what they are; a toolkit built without its accessibility
+// layer leaves the system's names.
+void PrepareForScreenReaders(TicTacToe* game)
+{
+#if wxUSE_ACCESSIBILITY
+    game->score->SetAccessible(new NameForScreenReaders(game->score, [] { return "Score"; }));
+    game->player->SetAccessible(
+        new NameForScreenReaders(game->player, [] { return "Current player"; }));
+    for (wxButton* TicTacToe::*member : cellButtons)
+    {
+        wxButton* cell = game->*member;
+        cell->SetAccessible(new NameForScreenReaders(cell, [cell] { return CellName(cell); }));
+    }
+#else
+    wxUnusedVar(game);
+#endif
+}
+
+// Windows moves the focus among controls only inside a dialog or a panel,
+// whose dialog manager does it; on a frame a key goes to the control that
+// has the focus and no further. So the keys that move the focus are taken
+// from each control before it handles them, and the frame does the
+// navigation that the toolkit asks of a control's parent (as when it
+// disables the control that has the focus, and moves the focus on as Tab
+// would).
+
+// The controls that can take the focus now, in the order they were made,
+// which is the order they stand on screen. The read-only lines are among
+// them, as on GTK, so that a screen reader reaches them by Tab.
+bool CanTakeFocus(wxWindow* child)
+{
+    return !child->IsTopLevel() && child->IsFocusable();
+}
+
+// The system hides focus frames until the keyboard is used; a dialog's
+// manager tells it when, and a frame must tell it itself.
+void FocusOn(wxWindow* frame, wxWindow* control)
+{
+    control->SetFocus();
+    ::SendMessage(static_cast<HWND>(frame->GetHandle()), WM_CHANGEUISTATE,
+                  MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
+// The control after `from` in Tab's order, or before it, going round from
+// one end to the other; `from` may no longer take the focus itself, as when
+// it has just been disabled.
+wxWindow* NextInTabOrder(wxWindow* frame, wxWindow* from, bool forward)
+{
+    std::vector<wxWindow*> order;
+    for (wxWindow* child : frame->GetChildren())
+        order.push_back(child);
+    if (!forward)
+        std::reverse(order.begin(), order.end());
+    const auto at = std::find(order.begin(), order.end(), from);
+    if (at != order.end())
+        std::rotate(order.begin(), at + 1, order.end());
+    const auto next = std::find_if(order.begin(), order.end(), CanTakeFocus);
+    return next == order.end() ? nullptr : *next;
+}
+
+void OnNavigationKey(wxWindow* frame, wxNavigationKeyEvent& event)
+{
+    wxWindow* from = event.GetCurrentFocus() ? event.GetCurrentFocus() : wxWindow::FindFocus();
+    if (wxWindow* next = NextInTabOrder(frame, from, event.GetDirection()))
+        FocusOn(frame, next);
+}
+
+// The control an arrow key moves the focus to, found as GTK finds it: of the
+// controls beyond `from` in the key's direction that overlap it across that
+// direction, the one whose centre is nearest along it, and of equally near
+// ones the one nearest across it. None where there is none.
+wxWindow* Neighbour(wxWindow* frame, wxWindow* from, int key)
+{
+    const bool vertical = key == WXK_UP || key == WXK_DOWN;
+    const int sign = key == WXK_UP || key == WXK_LEFT ? -1 : 1;
+    const wxRect origin = from->GetRect();
+    auto along = [vertical](const wxRect& r) {
+        return vertical ? r.y + r.height / 2 : r.x + r.width / 2;
+    };
+    auto across = [vertical](const wxRect& r) {
+        return vertical ? r.x + r.width / 2 : r.y + r.height / 2;
+    };
+    auto overlaps = [vertical, &origin](const wxRect& r) {
+        return vertical ? r.x <= origin.GetRight() && origin.x <= r.GetRight()
+                        : r.y <= origin.GetBottom() && origin.y <= r.GetBottom();
+    };
+    wxWindow* nearest = nullptr;
+    int nearestAlong = 0, nearestAcross = 0;
+    for (wxWindow* control : frame->GetChildren())
+    {
+        const wxRect r = control->GetRect();
+        const int distance = sign * (along(r) - along(origin));
+        const int offset = std::abs(across(r) - across(origin));
+        if (!CanTakeFocus(control) || distance <= 0 || !overlaps(r))
+            continue;
+        if (!nearest || distance < nearestAlong
+            || (distance == nearestAlong && offset < nearestAcross))
+        {
+            nearest = control;
+            nearestAlong = distance;
+            nearestAcross = offset;
+        }
+    }
+    return nearest;
+}
+
+// Enter presses a button and ticks or unticks the check box, as Space does.
+void Press(wxWindow* control)
+{
+    if (wxCheckBox* box = wxDynamicCast(control, wxCheckBox))
+    {
+        wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+        event.SetInt(box->GetValue() ? wxCHK_UNCHECKED : wxCHK_CHECKED);
+        event.SetEventObject(box);
+        box->Command(event);
+    }
+    else if (wxButton* button = wxDynamicCast(control, wxButton))
+    {
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->Command(event);
+    }
+}
+
+// A key pressed in one of the frame's controls, before the control sees it.
+// A text line keeps the left and right arrows for its caret.
+void OnControlKey(wxWindow* frame, wxWindow* control, wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    const int modifiers = event.GetModifiers();
+    const bool isText = wxDynamicCast(control, wxTextCtrl) != nullptr;
+    const bool arrow =
+        key == WXK_UP || key == WXK_DOWN || (!isText && (key == WXK_LEFT || key == WXK_RIGHT));
+    if (key == WXK_TAB && (modifiers == wxMOD_NONE || modifiers == wxMOD_SHIFT))
+    {
+        control->Navigate(modifiers == wxMOD_SHIFT ? wxNavigationKeyEvent::IsBackward
+                                                   : wxNavigationKeyEvent::IsForward);
+    }
+    else if (arrow && modifiers == wxMOD_NONE)
+    {
+        if (wxWindow* next = Neighbour(frame, control, key))
+            FocusOn(frame, next);
+    }
+    else if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && modifiers == wxMOD_NONE && !isText)
+    {
+        // The key comes through the system's keyboard hook, which must return
+        // before a press that ends the game opens its message box.
+        control->CallAfter([control] { Press(control); });
+    }
+    else
+    {
+        event.Skip();
+    }
+}
+
+void PrepareForKeyboard(TicTacToe* game)
+{
+    game->Bind(wxEVT_NAVIGATION_KEY,
+               [game](wxNavigationKeyEvent& event) { OnNavigationKey(game, event); });
+    for (wxWindow* child : game->GetChildren())
+    {
+        if (child->AcceptsFocus())
+        {
+            child->Bind(wxEVT_CHAR_HOOK,
+                        [game, child](wxKeyEvent& event) { OnControlKey(game, child, event); });
+        }
+    }
+}
+
+// ---- dark themes ----
+
+// WCAG's relative luminance of a colour, and the contrast of two.
+double Luminance(const wxColour& colour)
+{
+    auto linear = [](unsigned char channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.Red()) + 0.7152 * linear(colour.Green())
+           + 0.0722 * linear(colour.Blue());
+}
+
+double Contrast(const wxColour& a, const wxColour& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Windows draws the text of a disabled button that has colours of its own in
+// the system's disabled-text colour, whatever the button's own text colour.
+// A dark scheme (high contrast) makes that colour, like the system's text,
+// light, and neither reads on the board's light shades: the marks of a
+// finished game would vanish into the green line. So on a dark scheme the
+// marks keep the system's colours and the shades are darkened instead, all by
+// one factor so that they stay apart, until both colours read on the
+// lightest ground a mark stands on.
+int DarkSchemeLightness()
+{
+    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
+    const wxColour disabled = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    const double enough = 4.5;
+    int lightness = 100; // of ChangeLightness: 100 keeps a colour, 0 makes it black
+    auto reads = [&](const wxColour& ground) {
+        const wxColour shown = ground.ChangeLightness(lightness);
+        return Contrast(shown, text) >= enough && Contrast(shown, disabled) >= enough;
+    };
+    while (lightness > 0 && !(reads(lightShade) && reads(*wxGREEN)))
+        lightness -= 5;
+    return lightness;
+}
+
+// The marks keep the system's colours: see ShownShade.
+void KeepMarksReadableOnDarkThemes(TicTacToe* /* game */)
+{
+}
+
+wxColour ShownShade(const wxColour& shade)
+{
+    if (wxSystemSettings::GetAppearance().IsUsingDarkBackground())
+        return shade.ChangeLightness(DarkSchemeLightness());
+    return shade;
+}
+
+} // namespace
+
+// ---- neither GTK nor Windows (macOS) ----
+
+#else
+
+namespace
+{
+
+// The port names every control by its label.
+void PrepareForScreenReaders(TicTacToe* /* game */)
+{
+}
+
+// Left to the port, which has not been tried.
+void PrepareForKeyboard(TicTacToe* /* game */)
+{
+}
+
+} // namespace
+
+#endif // __WXMSW__
+
+#endif // __WXGTK__
+
+// ---- the marks on dark themes, all ports but Windows ----
+
+#ifndef __WXMSW__
+
+namespace
+{
+
+// These ports draw a button's mark in its text colour whether or not the
+// button is enabled: on a dark theme the marks are black, as on the light
+// shades of a light theme.
+void KeepMarksReadableOnDarkThemes(TicTacToe* game)
+{
+    for (wxButton* TicTacToe::*cell : cellButtons)
+        (game->*cell)->SetForegroundColour(*wxBLACK);
+}
+
+wxColour ShownShade(const wxColour& shade)
+{
+    return shade;
+}
+
+} // namespace
+
+#endif // __WXMSW__

@@ -109,6 +109,11 @@ private:
     bool modalOpen = false;
     std::vector<std::unique_ptr<wxEvent>> heldCommands;
     int lastMark = -1; // cell of the last mark placed, told to screen readers
+    // Raised until the constructor ends. The cells are created dark and
+    // disabled, as construction leaves them, and meanwhile neither shaded
+    // nor enabled: its Reset would only undo that, and its last steps redo
+    // it, each change restyling nine native controls.
+    bool constructing = true;
 };
 
 // A static text in its own font and colour, measured once, in them; the

@@ -12,6 +12,9 @@ public:
     // The base class's OnInit is deliberately not called: the game reads no
     // command line, so its arguments are ignored without a message.
     bool OnInit() override;
+
+    // Always left to right; see main.cpp.
+    wxLayoutDirection GetLayoutDirection() const override;
 };
 
 DECLARE_APP(MyApp)

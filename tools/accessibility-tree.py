@@ -1,18 +1,23 @@
 #!/usr/bin/python3
 """Prints what a screen reader finds in the game's window as it opens.
 
-Usage: tools/accessibility-tree.py [PATH-TO-tictactoe]   (default build/tictactoe)
+Usage: tools/accessibility-tree.py [PATH-TO-tictactoe]   (default build/tictactoe,
+made by tools/build.sh)
 
 Starts the program on a private desktop (see tests/outside/desktop.py) and prints
 its accessibility tree: each object's role and name, a text line's content,
-and "(hidden)" for an object that is not on screen.
+and "(hidden)" for an object that is not on screen. Installs the desktop's
+packages first when they are missing (tools/install-deps.sh desktop).
 """
 
 import os
+import subprocess
 import sys
 import time
 
 here = os.path.dirname(os.path.abspath(__file__))
+# Before the imports below, which need some of these packages.
+subprocess.run([os.path.join(here, "install-deps.sh"), "desktop"], check=True)
 # The test package this tool borrows its desktop from.
 sys.path.insert(0, os.path.join(here, "..", "tests"))
 from outside.desktop import Atspi, Desktop, Game, has_state  # noqa: E402

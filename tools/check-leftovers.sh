@@ -63,14 +63,28 @@ status=$?
 # The programs that look for leftovers must not carry the mark themselves.
 unset TICTACTOE_TEST_RUN
 
+# A display of another program that is just ending may still have its socket
+# for a moment: what looks left behind is looked at again after a while.
+dead_displays()
+{
+    local path
+    while IFS= read -r path; do
+        if left_by_a_display "$path"; then echo "$path"; fi
+    done
+}
+shared_entries | comm -13 "$scratch/shared.before" - | dead_displays >"$scratch/dead"
+if [ -s "$scratch/dead" ]; then
+    sleep 3
+    dead_displays <"$scratch/dead" >"$scratch/still-dead"
+    mv "$scratch/still-dead" "$scratch/dead"
+fi
+
 leftovers=()
 while IFS= read -r path; do
     leftovers+=("$path")
 done < <(find "$scratch/tmp" -mindepth 1 -maxdepth 1 2>/dev/null
     home_entries | comm -13 "$scratch/home.before" -
-    shared_entries | comm -13 "$scratch/shared.before" - | while IFS= read -r path; do
-        if left_by_a_display "$path"; then echo "$path"; fi
-    done)
+    cat "$scratch/dead")
 
 # A process that ends as the run does is given five seconds to go.
 marked_processes()

@@ -29,12 +29,27 @@ clang-format --dry-run -Werror "${sources[@]}" || failed+=(clang-format)
 cmake -S . -B build-lint -DBUILD_TESTING=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake --build build-lint --target tictactoe_icons >/dev/null
 
-echo "lint: clang-tidy, ${#units[@]} files"
-tidy_log=build-lint/clang-tidy.log
+# A file takes clang-tidy many seconds, so each one is named as it is done.
+echo "lint: clang-tidy, ${#units[@]} files, $(nproc) at a time"
+tidy_logs=build-lint/clang-tidy
+rm -rf "$tidy_logs"
+mkdir -p "$tidy_logs"
+tidy_one()
+{
+    local log status=0
+    log=$tidy_logs/$(echo "$1" | tr / _).log
+    clang-tidy -p build-lint --quiet "$1" >"$log" 2>&1 || status=$?
+    echo "$1" >>"$tidy_logs/done"
+    echo "lint: clang-tidy $(wc -l <"$tidy_logs/done") of $2: $1"
+    return "$status"
+}
+export -f tidy_one
+export tidy_logs
 if ! printf '%s\n' "${units[@]}" \
-    | xargs -P "$(nproc)" -n 1 clang-tidy -p build-lint --quiet >"$tidy_log" 2>&1; then
-    grep -v -E 'warnings? generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter' \
-        "$tidy_log" || true
+    | xargs -P "$(nproc)" -I {} bash -c 'tidy_one "$1" "$2"' bash {} "${#units[@]}"; then
+    cat "$tidy_logs"/*.log \
+        | grep -v -E 'warnings? generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter' \
+        || true
     failed+=(clang-tidy)
 fi
 

@@ -2,9 +2,11 @@
 # Remakes the application icon's pictures from its SVG source: the hicolor
 # PNGs for Linux desktops, the .ico for Windows and the .icns for macOS.
 # Run it after editing the SVG and commit what it writes; the build itself
-# only copies these files. Needs Debian's librsvg2-bin, icoutils and icnsutils.
+# only copies these files. Installs what it needs (librsvg2-bin, icoutils and
+# icnsutils) when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-deps.sh icons
 
 id=org.example.TicTacToe
 icons=data/icons/hicolor

@@ -7,6 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh test
 tools/build.sh -DBUILD_TESTING=ON -DTICTACTOE_REQUIRE_TEST_TOOLS=ON
-# The run must leave no files outside the tree and no process running.
-tools/check-leftovers.sh \
-    ctest --test-dir build --output-on-failure --no-tests=error --parallel "$(nproc)" "$@"
+# The run must leave no files outside the tree and no process running. Most
+# tests spend their time waiting for the program they drive, so twice as many
+# run at once as there are cores.
+tools/check-leftovers.sh ctest --test-dir build --output-on-failure --no-tests=error \
+    --parallel "$((2 * $(nproc)))" "$@"

@@ -4,7 +4,9 @@
 # block is this program's: when the first frame below the allocator itself
 # (malloc, operator new, ...) lies under the directory given as root. Toolkit
 # code inlined from system headers is looked through, since it runs on behalf
-# of the code that called it.
+# of the code that called it. Any other error that memcheck reports (an
+# invalid read or write, a jump on an uninitialised value, ...) fails too:
+# tools/valgrind.supp has taken out the toolkit's known ones.
 #
 #   awk -v root=DIR -f tools/valgrind-lost-blocks.awk LOG
 
@@ -12,7 +14,12 @@ function finish()
 {
     if (!inRecord)
         return
-    if (owner == "ours")
+    if (kind == "error")
+    {
+        memoryErrors++
+        print "memory error:\n" record
+    }
+    else if (owner == "ours")
     {
         oursBlocks += blocks
         print "lost by this program:\n" record
@@ -26,9 +33,28 @@ function finish()
 
 { sub(/^==[0-9]+== ?/, "") }
 
+/^(Invalid (read|write|free)|Conditional jump|Use of uninitialised|Syscall param)/ ||
+/^(Mismatched free|Source and destination overlap)/ {
+    finish()
+    inRecord = 1
+    kind = "error"
+    record = $0
+    next
+}
+
+# An error's record, with the block it touched, runs to the next blank line.
+inRecord && kind == "error" {
+    if ($0 == "")
+        finish()
+    else
+        record = record "\n" $0
+    next
+}
+
 /are definitely lost in loss record/ {
     finish()
     inRecord = 1
+    kind = "leak"
     record = $0
     owner = ""
     for (i = 1; i < NF; i++)
@@ -51,5 +77,6 @@ END {
     finish()
     printf "definitely lost, allocated by this program: %d blocks\n", oursBlocks
     printf "definitely lost inside the toolkit's libraries: %d blocks\n", toolkitBlocks
-    exit oursBlocks > 0
+    printf "other memory errors: %d\n", memoryErrors
+    exit oursBlocks > 0 || memoryErrors > 0
 }

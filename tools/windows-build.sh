@@ -24,12 +24,12 @@ mkdir -p "$cache"
 # to link against), so everything that needs them is off, SVG with them.
 wx_flags=(
     --with-msw --disable-shared --without-subdirs --disable-tests
-    --disable-all-features --disable-accessibility
+    --disable-all-features --enable-accessibility
     --without-zlib --without-libpng --without-libjpeg --without-libtiff
     --without-expat --without-liblzma --without-regex --without-nanosvg --disable-svg
     --enable-unicode --enable-longlong --enable-stopwatch --enable-dynlib
     --enable-uxtheme --enable-menus --enable-menubar --enable-accel
-    --enable-button --enable-checkbox --enable-textctrl --enable-stattext
+    --enable-button --enable-checkbox --enable-ownerdrawn --enable-textctrl --enable-stattext
     --enable-msgdlg --enable-image --enable-wxdib --enable-regkey --enable-file --enable-intl --enable-log --enable-ole --enable-dataobj --enable-variant --enable-streams --enable-ffile
 )
 compilers=(CC=$triplet-gcc-posix CXX=$triplet-g++-posix)
@@ -74,21 +74,47 @@ version=${version%.dsc}
 
 # ---- the toolkit, built once for each version, compiler and set of flags ----
 
+# Runs the toolkit's make in the background and says every 30 s how many of
+# its files are compiled, so that a build of several minutes shows it moves.
+make_with_progress()
+{
+    local total start next make_pid
+    total=$(make -n 2>/dev/null | grep -c -- ' -c -o ' || true)
+    make -j"$jobs" >make.log 2>&1 &
+    make_pid=$!
+    start=$SECONDS
+    next=$((start + 30))
+    while kill -0 "$make_pid" 2>/dev/null; do
+        if [ "$SECONDS" -ge "$next" ]; then
+            echo "  compiled $(find . -name '*.o' | wc -l) of $total files" \
+                "in $((SECONDS - start)) s"
+            next=$((next + 30))
+        fi
+        sleep 1
+    done
+    wait "$make_pid" || return
+    echo "  compiled in $((SECONDS - start)) s"
+}
+
 key=$( (printf '%s\n' "$version" "${wx_flags[@]}" "${compilers[@]}"
         "$triplet-g++-posix" -dumpfullversion) | sha256sum | cut -c1-12)
 prefix=$cache/wx-$version-$key
 if [ ! -e "$prefix/.complete" ]; then
-    echo "Building wxWidgets $version for $triplet in $prefix"
+    echo "Building wxWidgets $version for $triplet in $prefix, once (minutes)"
     start=$SECONDS
     rm -rf "$prefix" "$prefix.work"
     mkdir -p "$prefix.work"
+    echo "  fetching its Debian source"
     (cd "$prefix.work" && apt-get "${apt[@]}" source -qq "wxwidgets3.2=$version" >/dev/null)
     source_dir=$(find "$prefix.work" -mindepth 1 -maxdepth 1 -type d -name 'wxwidgets3.2-*')
     mkdir "$prefix.work/build"
     (cd "$prefix.work/build" &&
+        echo "  configuring" &&
         "$source_dir/configure" --host=$triplet --build="$(gcc -dumpmachine)" \
             --prefix="$prefix" "${wx_flags[@]}" "${compilers[@]}" >configure.log 2>&1 &&
-        make -j"$jobs" >make.log 2>&1 &&
+        echo "  compiling with $jobs jobs" &&
+        make_with_progress &&
+        echo "  installing" &&
         make install >install.log 2>&1) || {
         echo "windows-build: the toolkit's build failed; its logs are in $prefix.work/build" >&2
         exit 1
@@ -100,9 +126,10 @@ fi
 
 # ---- the game ----
 
-# The game's own tests need the Linux build; both switches turn them off.
+# The tests are not cross-built (there is no GoogleTest for mingw-w64 here):
+# the Windows program is tested under Wine instead, by tools/windows-test.sh.
 cmake -S "$repo" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
     -DMINGW_EXTRA_PREFIXES="$prefix" -DwxWidgets_CONFIG_EXECUTABLE="$prefix/bin/wx-config" \
-    -DTICTACTOE_TESTS=OFF -DBUILD_TESTING=OFF >/dev/null
+    -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --parallel "$jobs"
 echo "Windows build: $(cd "$build" && pwd)/tictactoe.exe"

@@ -19,6 +19,13 @@
 #                            of what it sets, then an empty line, and keeps
 #                            it all until its standard input closes (for the
 #                            tests from outside)
+#   --reset                  a display that resets whenever its last client
+#                            leaves, so that every program meets it as it was
+#                            at its start (for the benchmark)
+#   --no-gl                  a display without OpenGL (GLX), which spares each
+#                            GTK program's first start on it probing OpenGL:
+#                            for the GoogleTest programs, which start once on
+#                            each display and draw nothing with it
 #   --keep-display           no display of its own: the window manager goes
 #                            on the display in DISPLAY, which must be one that
 #                            this script started (TICTACTOE_PRIVATE_DISPLAY)
@@ -26,10 +33,10 @@
 # The command also gets a TMPDIR of its own, and the window manager a home of
 # its own. When the command ends (or this script is stopped), everything
 # started here ends with it and the scratch directory goes. Each step waits at most TICTACTOE_DISPLAY_WAIT seconds
-# (default 10) and says what failed. The display never resets: many programs
-# come and go on it, and a server that reset when its last client left would
-# turn away one connecting just then and forget what the first GTK program
-# stored on it for the next ones.
+# (default 10) and says what failed. Unless asked, the display never resets:
+# many programs come and go on it, and a server that reset when its last
+# client left would turn away one connecting just then and forget what the
+# first GTK program stored on it for the next ones.
 #
 # Two conveniences: listing GoogleTest's tests (--gtest_list_tests, as ctest
 # does to find them) needs no display, so such a command runs as it is; and a
@@ -51,6 +58,8 @@ bus=false
 home=false
 print=false
 keep_display=false
+server_options=()
+never_reset=(-noreset)
 while [ $# -gt 0 ]; do
     case $1 in
         --screen) screen=${2:-}; shift 2 || fail "--screen needs a size" ;;
@@ -63,6 +72,8 @@ while [ $# -gt 0 ]; do
         --home) home=true; shift ;;
         --print-environment) print=true; shift ;;
         --keep-display) keep_display=true; shift ;;
+        --no-gl) server_options+=(-extension GLX); shift ;;
+        --reset) never_reset=(); shift ;;
         --) shift; break ;;
         -*) fail "unknown option $1" ;;
         *) break ;;
@@ -70,6 +81,9 @@ while [ $# -gt 0 ]; do
 done
 [[ $screen =~ ^[0-9]+x[0-9]+$ ]] || fail "not a screen size: $screen (WIDTHxHEIGHT)"
 [[ $monitors =~ ^[1-9]$ ]] || fail "not a number of monitors: $monitors (1 to 9)"
+# The monitors are set up by clients that come and go, which a server that
+# resets would forget at once.
+[ "$monitors" -eq 1 ] || [ ${#never_reset[@]} -gt 0 ] || fail "--reset takes one monitor only"
 case $manager in
     '' | none) manager= ;;
     openbox) manager_command=(openbox --sm-disable) ;;
@@ -93,10 +107,12 @@ wait_seconds=${TICTACTOE_DISPLAY_WAIT:-10}
 work=$(mktemp -d "${TMPDIR:-/tmp}/tictactoe-display.XXXXXX")
 pids=()
 
-# Ends what was started, the last first, each given five seconds to go.
+# Ends what was started, the last first, each given five seconds to go. A
+# second signal meanwhile (the caller's end, say) does not cut this short.
 stop_all()
 {
     local status=$? pid i
+    trap '' HUP INT TERM
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         pid=${pids[i]}
         kill -TERM "$pid" 2>/dev/null || continue
@@ -169,11 +185,13 @@ Section "Screen"
     EndSubSection
 EndSection
 EOF_CONF
-    Xorg -config "$work/xorg.conf" -displayfd 3 -nolisten tcp -noreset -novtswitch -sharevts \
-        -logfile "$work/xorg.log" 3>"$work/display" >"$work/xorg.out" 2>&1 &
+    Xorg -config "$work/xorg.conf" -displayfd 3 -nolisten tcp -noreset "${server_options[@]}" \
+        -novtswitch -sharevts -logfile "$work/xorg.log" \
+        3>"$work/display" >"$work/xorg.out" 2>&1 &
     pids+=($!)
     await Xorg "${pids[-1]}" "$work/xorg.out" test -s "$work/display"
-    export DISPLAY=":$(head -n 1 "$work/display")"
+    DISPLAY=":$(head -n 1 "$work/display")"
+    export DISPLAY
     # A mode of the monitors' size at about 60 Hz; the dummy driver shows
     # nothing, so only its size matters.
     local mode=monitor-$screen clock
@@ -199,11 +217,12 @@ if ! $keep_display; then
         start_xorg
     else
         need Xvfb xvfb
-        Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset \
-            3>"$work/display" >"$work/xvfb.log" 2>&1 &
+        Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp "${never_reset[@]}" \
+            "${server_options[@]}" 3>"$work/display" >"$work/xvfb.log" 2>&1 &
         pids+=($!)
         await Xvfb "${pids[-1]}" "$work/xvfb.log" test -s "$work/display"
-        export DISPLAY=":$(head -n 1 "$work/display")"
+        DISPLAY=":$(head -n 1 "$work/display")"
+        export DISPLAY
     fi
     export TICTACTOE_PRIVATE_DISPLAY=$DISPLAY
 fi
@@ -237,7 +256,8 @@ if $bus; then
         3>"$work/bus" >"$work/bus.log" 2>&1 &
     pids+=($!)
     await "the session bus (dbus-daemon)" "${pids[-1]}" "$work/bus.log" test -s "$work/bus"
-    export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
     exported+=(DBUS_SESSION_BUS_ADDRESS)
 fi
 
@@ -266,7 +286,9 @@ if $print; then
     echo
     cat <&0 >/dev/null &
 else
-    "$@" <&0 &
+    # In the background, so that a signal to this script ends everything at
+    # once; with Ctrl+C reaching the command as it would in the foreground.
+    (trap - INT QUIT && exec "$@") <&0 &
 fi
 pids+=($!)
 status=0

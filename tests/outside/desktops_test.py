@@ -120,6 +120,15 @@ def ink_box(box):
             max(py for _, py in dark) - top + 1)
 
 
+def assert_marks_whole(test, game, marks):
+    """Each mark, {cell: mark}, is painted whole inside its cell."""
+    for cell, mark in marks.items():
+        box = extents(game.cells[cell])
+        ink = wait_until(lambda: ink_box(box), what="the %s painted" % mark)
+        test.assertTrue(inside(ink, box, margin=3),
+                        "the %s in cell %d is cut: ink %s in %s" % (mark, cell, ink, box))
+
+
 def settled(measure, what):
     """Measures until two measurements a moment apart agree, and returns it."""
     def same_twice():
@@ -289,25 +298,24 @@ class LargeTextAndOtherFonts(DesktopTestCase):
                 self.check_window(self.start(env=env))
 
     def check_window(self, game):
-        area = client_rect(game.window)
+        # With larger text the window grows as it is shown and is centred
+        # again: it is measured once it stands still, and its texts once
+        # they have been laid out in it.
+        area = settled(lambda: client_rect(game.window), "the window to settle")
         (_, _, width, height), _ = desktop.outer_geometry(game.window)
         hints = game.window.get_wm_normal_hints()
         self.assertEqual((hints.min_width, hints.min_height), area[2:],
                          "the window does not open at its minimum size")
         self.assertGreaterEqual(width, 580)
         self.assertGreaterEqual(height, 640)
-        self.assertEqual(self.faults(game, area), [], "two players")
+        self.assertEqual(self.faults_once_laid_out(game, area), [], "two players")
 
         game.click(game.check_box)
         wait_until(lambda: game.ticked() and all(game.enabled_cells()), what="computer mode")
         self.assertEqual(self.faults(game, area), [], "against the computer")
         self.assertEqual(self.computer_line_faults(game, area), [])
         wait_until(lambda: game.labels() == "X...O....", what="the reply")
-        for cell, mark in ((0, "X"), (4, "O")):
-            box = extents(game.cells[cell])
-            ink = wait_until(lambda: ink_box(box), what="the %s painted" % mark)
-            self.assertTrue(inside(ink, box, margin=3),
-                            "the %s in cell %d is cut: ink %s in %s" % (mark, cell, ink, box))
+        assert_marks_whole(self, game, {0: "X", 4: "O"})
         for control in (game.check_box, game.new_game, *game.cells):
             self.assertTrue(inside(extents(control), area),
                             "%r stands outside the window" % control.get_name())
@@ -321,6 +329,17 @@ class LargeTextAndOtherFonts(DesktopTestCase):
         desktop.keys("Escape")
         wait_until(lambda: game.window_titled(ABOUT_TITLE) is None, what="the box closed")
         self.assert_silent(game)
+
+    def faults_once_laid_out(self, game, area):
+        """The faults of the window's texts once none are left, or once five
+        seconds have passed: a busy machine may lay a text out again a while
+        after the window has opened (as when fontconfig has just made its
+        cache), and only a fault that stays is one a player sees."""
+        try:
+            wait_until(lambda: not self.faults(game, area), timeout=5, what="")
+        except AssertionError:
+            pass
+        return self.faults(game, area)
 
     @staticmethod
     def faults(game, area):

@@ -616,15 +616,21 @@ class ClosingMidWay(GameTestCase):
                 self.assertEqual(game.process.returncode, 0)
                 self.assert_silent(game)
 
-    def test_close_refused_while_the_message_is_open(self):
-        # A window blocked by a modal box does not close: the box stays with
-        # its window, and the game goes on once it is answered.
+    def won_with_the_message_open(self):
+        """A new program and a two-player game that X has won on the top row,
+        its message open and managed by the window manager."""
         game = self.start()
         self.new_game(game)
         self.play(game, [0, 3, 1, 4])
         game.click_cell(2)
         wait_until(game.message_box, what="the win message")
         wait_until(lambda: game.window_titled(MESSAGE_TITLE), what="the message box managed")
+        return game
+
+    def test_close_refused_while_the_message_is_open(self):
+        # A window blocked by a modal box does not close: the box stays with
+        # its window, and the game goes on once it is answered.
+        game = self.won_with_the_message_open()
         for how in ("close box", "_NET_CLOSE_WINDOW"):
             self.close(game, how)
             desktop.wait_handled(game.window, game.process)
@@ -643,12 +649,7 @@ class ClosingMidWay(GameTestCase):
     def test_accessibility_clicks_refused_while_a_box_is_open(self):
         # The modal boxes block the pointer; assistive tools, which click
         # through the accessibility bus, are refused as well.
-        game = self.start()
-        self.new_game(game)
-        self.play(game, [0, 3, 1, 4])
-        game.click_cell(2)
-        wait_until(game.message_box, what="the win message")
-        wait_until(lambda: game.window_titled(MESSAGE_TITLE), what="the message box managed")
+        game = self.won_with_the_message_open()
         # An action through the bus returns once the control has handled it.
         for control in (game.cells[8], game.new_game, game.check_box):
             game.activate(control)

@@ -14,7 +14,8 @@ import unittest
 
 from outside import desktops_test
 from outside.desktop import Desktop, Game, extents, wait_until
-from outside.desktops_test import client_rect, ink_box, inside, labels, settled, text_faults
+from outside.desktops_test import (assert_marks_whole, client_rect, inside, labels, settled,
+                                   text_faults)
 from outside.values import ABOUT_TITLE
 
 PROGRAM = None
@@ -143,11 +144,7 @@ class SmallScreenLargeText(unittest.TestCase):
         wait_until(lambda: game.ticked() and all(game.enabled_cells()), what="computer mode")
         game.click_cell(0)
         wait_until(lambda: game.labels() == "X...O....", what="the computer's reply")
-        for cell, mark in ((0, "X"), (4, "O")):
-            box = extents(game.cells[cell])
-            ink = wait_until(lambda: ink_box(box), what="the %s painted" % mark)
-            self.assertTrue(inside(ink, box, margin=3),
-                            "the %s in cell %d is cut: ink %s in %s" % (mark, cell, ink, box))
+        assert_marks_whole(self, game, {0: "X", 4: "O"})
 
 
 if __name__ == "__main__":

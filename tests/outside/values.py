@@ -43,6 +43,6 @@ CELL_IDS = [200 + 10 * (cell // 3) + cell % 3 for cell in range(9)]
 
 # ---- its names on a desktop ----
 
-APP_ID = "org.example.TicTacToe"  # of its icon and metainfo
+APP_ID = "org.example.TicTacToe"  # the name of its icon and of its metainfo
 ICON_SIZES = (256, 128, 64, 48, 32, 24, 16)  # largest first, as the icon files hold them
 WINDOW_ICON_SIZES = (16, 24, 32, 48, 64, 128)  # the window's own, on X11

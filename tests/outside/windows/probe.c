@@ -9,6 +9,12 @@
  *                              makes one (empty face name, family ROMAN, SWISS
  *                              or MODERN): its ink box and its extent
  *   metrics                    the screen's DPI and the sizes of the caption
+ *   focus                      the window that has the keyboard focus, and the
+ *                              active window, of the foreground thread
+ *   accessible HWND            what a screen reader reads of a control through
+ *                              its accessibility interface (IAccessible): its
+ *                              name, role, value and state, or null where the
+ *                              control serves none
  *   quit
  *
  * It only reads: it never sends input, so every click and key of the test
@@ -16,7 +22,9 @@
  * game go with a time-out, so a busy game delays an answer but cannot hang it.
  * Licence: MIT (see LICENSE). */
 
+#define COBJMACROS
 #include <windows.h>
+#include <oleacc.h>
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -250,10 +258,88 @@ static void put_metrics(void)
            GetSystemMetrics(SM_CYMENU));
 }
 
+static void put_focus(void)
+{
+    GUITHREADINFO info;
+    memset(&info, 0, sizeof info);
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(0, &info))
+    {
+        printf("null");
+        return;
+    }
+    printf("{\"focus\":%llu,\"active\":%llu}", (unsigned long long)(UINT_PTR)info.hwndFocus,
+           (unsigned long long)(UINT_PTR)info.hwndActive);
+}
+
+static void put_bstr(const char* name, HRESULT result, BSTR text)
+{
+    printf("\"%s\":", name);
+    if (SUCCEEDED(result) && text)
+        put_json_string(text);
+    else
+        printf("null");
+    SysFreeString(text);
+}
+
+/* IAccessible's interface id. mingw-w64's import library of oleacc.dll
+ * exports the name as a function, whose code would be taken for the id. */
+static const IID accessible_iid = { 0x618736e0, 0x3c3d, 0x11cf,
+                                    { 0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71 } };
+
+/* The control's own object (OBJID_CLIENT), as a screen reader asks for it
+ * when the control takes the focus; the answer crosses from the game's
+ * process to this one through COM. */
+static void put_accessible(HWND window)
+{
+    IAccessible* accessible = NULL;
+    if (FAILED(AccessibleObjectFromWindow(window, (DWORD)OBJID_CLIENT, &accessible_iid,
+                                          (void**)&accessible))
+        || !accessible)
+    {
+        printf("null");
+        return;
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = NULL, value = NULL;
+    VARIANT role, state;
+    VariantInit(&role);
+    VariantInit(&state);
+    const HRESULT named = IAccessible_get_accName(accessible, self, &name);
+    const HRESULT valued = IAccessible_get_accValue(accessible, self, &value);
+    putchar('{');
+    put_bstr("name", named, name);
+    putchar(',');
+    put_bstr("value", valued, value);
+    printf(",\"role\":%ld", SUCCEEDED(IAccessible_get_accRole(accessible, self, &role))
+                                   && role.vt == VT_I4 ? role.lVal : -1L);
+    printf(",\"state\":%ld}", SUCCEEDED(IAccessible_get_accState(accessible, self, &state))
+                                     && state.vt == VT_I4 ? state.lVal : -1L);
+    VariantClear(&role);
+    VariantClear(&state);
+    IAccessible_Release(accessible);
+}
+
+/* Answers a command about the window its argument names, or null where it
+ * names none. */
+static void about_window(void (*put)(HWND))
+{
+    const char* argument = strtok(NULL, " ");
+    HWND window = argument ? parse_window(argument) : NULL;
+    if (window && IsWindow(window))
+        put(window);
+    else
+        printf("null");
+}
+
 int main(void)
 {
     char line[LINE_MAX_CHARS];
     setvbuf(stdout, NULL, _IOFBF, 1 << 16);
+    CoInitialize(NULL);
     while (fgets(line, sizeof line, stdin))
     {
         line[strcspn(line, "\r\n")] = '\0';
@@ -279,12 +365,7 @@ int main(void)
         }
         else if (strcmp(command, "state") == 0)
         {
-            const char* argument = strtok(NULL, " ");
-            HWND window = argument ? parse_window(argument) : NULL;
-            if (window && IsWindow(window))
-                put_window(window);
-            else
-                printf("null");
+            about_window(put_window);
         }
         else if (strcmp(command, "ink") == 0)
         {
@@ -301,6 +382,14 @@ int main(void)
         {
             put_metrics();
         }
+        else if (strcmp(command, "focus") == 0)
+        {
+            put_focus();
+        }
+        else if (strcmp(command, "accessible") == 0)
+        {
+            about_window(put_accessible);
+        }
         else
         {
             printf("null");
@@ -308,5 +397,6 @@ int main(void)
         putchar('\n');
         fflush(stdout);
     }
+    CoUninitialize();
     return 0;
 }

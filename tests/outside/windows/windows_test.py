@@ -21,10 +21,12 @@ import time
 import unittest
 from collections import Counter
 
-from outside.values import (ABOUT_TITLE, DARK, FIRST_SCORE, GREEN, ICON_SIZES, ID_CHECK_BOX,
-                            ID_NEW_GAME, ID_PLAYER, ID_SCORE, LIGHT, MAIN_TITLE, MESSAGE_TITLE,
-                            O_LINE, START_LINE, X_LINE, X_WINS, computer_score, two_player_score)
+from outside.values import (ABOUT_TITLE, CELL_IDS, COMPUTER_WINS, DARK, FIRST_SCORE, GREEN,
+                            ICON_SIZES, ID_CHECK_BOX, ID_NEW_GAME, ID_PLAYER, ID_SCORE, LIGHT,
+                            MAIN_TITLE, MESSAGE_TITLE, O_LINE, START_LINE, X_LINE, X_WINS,
+                            computer_score, two_player_score)
 from outside.windows.pe_file import RT_MANIFEST, PeFile
+from outside.screen import fake_keys
 from outside.windows.wine_desktop import WineDesktop, WineGame, centre, inset, wait_until
 
 PROGRAM = None
@@ -437,6 +439,414 @@ class AgainstTheComputer(WineTestCase):
                                 % (1000 * (second_o_seen - x_seen)))
         wait_until(lambda: game.player() == X_LINE, what="X's turn again")
         self.assertEqual(game.titles(), [MAIN_TITLE])
+
+
+class KeyboardTestCase(WineTestCase):
+    """Plays with the keys alone: the pointer is never used once the game's
+    window is up, and Wine makes a new window active by itself."""
+
+    def start(self):
+        game = super().start()
+        wait_until(lambda: desktop.focus()["active"] == game.window["hwnd"],
+                   what="the game's window active")
+        self.assertEqual(self.focused(game), ID_NEW_GAME, "the focus is not on New Game")
+        return game
+
+    @staticmethod
+    def focused(game):
+        """The identifier of the game's control that has the focus, or None."""
+        hwnd = desktop.focus()["focus"]
+        return next((c["id"] for c in game.controls["children"] if c["hwnd"] == hwnd), None)
+
+    def press(self, game, keys, effect, what):
+        """Presses keys (one name, or a tuple held together) and waits for
+        the effect."""
+        desktop.keys(*((keys,) if isinstance(keys, str) else keys))
+        try:
+            wait_until(effect, timeout=5, what=what)
+        except AssertionError:
+            self.fail("%s: %s did not do it; the focus is on %s" % (what, keys, self.focused(game)))
+
+    def move(self, game, keys, to):
+        self.press(game, keys, lambda: self.focused(game) == to, "the focus to control %d" % to)
+
+    def mark(self, game, key, cell, board):
+        """Marks the focused cell with Space or Enter; board is the board
+        expected then, a dot for an empty cell."""
+        self.assertEqual(self.focused(game), CELL_IDS[cell])
+        self.press(game, key, lambda: game.labels() == board, "the board %s" % board)
+
+    def new_game_by_keys(self, game):
+        """Closes the end-of-game message with Enter, takes the focus to New
+        Game with Tab and starts the next game with Space."""
+        self.press(game, "Return", lambda: game.message_box() is None, "the message closed")
+        for _ in range(len(CELL_IDS) + 4):
+            before = self.focused(game)
+            if before == ID_NEW_GAME:
+                break
+            self.press(game, "Tab", lambda: self.focused(game) != before, "Tab moving the focus")
+        self.assertEqual(self.focused(game), ID_NEW_GAME, "Tab does not reach New Game")
+        self.press(game, "space", lambda: game.labels() == "........." and all(
+            game.enabled_cells()), "a new game")
+
+
+class Keyboard(KeyboardTestCase):
+    def test_tab_and_arrows_follow_the_screen(self):
+        game = self.start()
+        # The disabled board is passed over.
+        for control in (ID_SCORE, ID_PLAYER, ID_CHECK_BOX, ID_NEW_GAME):
+            self.move(game, "Tab", control)
+        self.press(game, "space", lambda: all(game.enabled_cells()), "Space on New Game")
+        order = CELL_IDS + [ID_SCORE, ID_PLAYER, ID_CHECK_BOX, ID_NEW_GAME]
+        for control in order:
+            self.move(game, "Tab", control)
+        for control in reversed(order[:-1]):
+            self.move(game, ("Shift_L", "Tab"), control)
+        self.assertEqual(self.focused(game), CELL_IDS[0])
+        # The arrow keys go to the neighbour in their direction, as on GTK:
+        # around the board, and up from its top row to New Game.
+        steps = [("Right", 1), ("Right", 2), ("Down", 5), ("Down", 8), ("Left", 7), ("Up", 4),
+                 ("Left", 3), ("Up", 0), ("Right", 1), ("Up", ID_NEW_GAME), ("Down", 1),
+                 ("Up", ID_NEW_GAME), ("Up", ID_CHECK_BOX), ("Down", ID_NEW_GAME)]
+        for key, to in steps:
+            self.move(game, key, CELL_IDS[to] if to < len(CELL_IDS) else to)
+        # Where no control lies in the key's direction, the focus stays.
+        self.move(game, "Left", ID_NEW_GAME)
+        self.move(game, "Down", CELL_IDS[1])
+        self.assertEqual(game.labels(), ".........", "an arrow key marked a cell")
+
+    def test_two_player_game_to_a_win(self):
+        # X on 0, 1 and 2 wins the top row against O on 3 and 4. The first
+        # game comes from the menu, the next from Space on New Game.
+        game = self.start()
+        self.press(game, ("Alt_L", "g"), lambda: any(w["class"] == "#32768"
+                                                     for w in desktop.top_levels()),
+                   "Alt+G opening the Game menu")
+        self.press(game, "n", lambda: all(game.enabled_cells()), "N choosing New Game")
+        self.assertEqual(self.focused(game), ID_NEW_GAME)
+        self.move(game, "Down", CELL_IDS[1])
+        self.move(game, "Left", CELL_IDS[0])
+        self.mark(game, "space", 0, "X........")
+        self.move(game, "Down", CELL_IDS[3])
+        self.mark(game, "Return", 3, "X..O.....")
+        self.move(game, "Up", CELL_IDS[0])
+        self.move(game, "Right", CELL_IDS[1])
+        self.mark(game, "space", 1, "XX.O.....")
+        self.move(game, "Down", CELL_IDS[4])
+        self.mark(game, "Return", 4, "XX.OO....")
+        self.move(game, "Up", CELL_IDS[1])
+        self.move(game, "Right", CELL_IDS[2])
+        desktop.keys("Return")
+        text, _, _ = wait_until(game.message_box, what="the win message")
+        self.assertEqual(text, X_WINS)
+        self.new_game_by_keys(game)
+        self.assertEqual(game.score(), two_player_score(1, 0, 0))
+        self.assertEqual(game.board_colours(), [LIGHT] * 9)
+        self.assertEqual(game.player(), START_LINE)
+        # About from the menu, closed by Escape, gives the focus back.
+        self.press(game, ("Alt_L", "g"), lambda: any(w["class"] == "#32768"
+                                                     for w in desktop.top_levels()),
+                   "Alt+G opening the Game menu")
+        self.press(game, "a", lambda: game.top_level(ABOUT_TITLE), "A choosing About")
+        self.press(game, "Escape", lambda: game.top_level(ABOUT_TITLE) is None,
+                   "Escape closing About")
+        self.move(game, "Down", CELL_IDS[1])
+
+    def test_computer_game_to_its_win(self):
+        # X 0, 8, 6: the computer answers 4 and 7, then wins the middle
+        # column on 1.
+        game = self.start()
+        self.move(game, ("Shift_L", "Tab"), ID_CHECK_BOX)
+        # Space and Enter each tick or untick the box.
+        self.press(game, "space", game.ticked, "Space ticking the box")
+        self.press(game, "space", lambda: not game.ticked(), "Space unticking the box")
+        self.press(game, "Return", game.ticked, "Enter ticking the box")
+        wait_until(lambda: game.score() == computer_score(0, 0, 0), what="the computer's score")
+        self.move(game, "Down", ID_NEW_GAME)
+        self.move(game, "Down", CELL_IDS[1])
+        self.move(game, "Left", CELL_IDS[0])
+        self.mark(game, "space", 0, "X...O....")
+        wait_until(lambda: game.player() == X_LINE, what="X's turn")
+        for key, cell in (("Right", 1), ("Right", 2), ("Down", 5), ("Down", 8)):
+            self.move(game, key, CELL_IDS[cell])
+        self.mark(game, "Return", 8, "X...O..OX")
+        wait_until(lambda: game.player() == X_LINE, what="X's turn")
+        self.move(game, "Left", CELL_IDS[7])
+        self.move(game, "Left", CELL_IDS[6])
+        desktop.keys("space")
+        text, _, _ = wait_until(game.message_box, what="the computer's win")
+        self.assertEqual(text, COMPUTER_WINS)
+        self.assertEqual(game.labels(), "XO..O.XOX")
+        self.new_game_by_keys(game)
+        self.assertEqual(game.score(), computer_score(0, 1, 0))
+        self.assertTrue(game.ticked())
+
+
+# The cells' names for screen readers, row by row.
+PLACES = ["top left", "top centre", "top right", "middle left", "centre", "middle right",
+          "bottom left", "bottom centre", "bottom right"]
+
+
+class ScreenReaderNames(WineTestCase):
+    """What a screen reader reads as each control's name, asked of the game
+    through Wine's oleacc (AccessibleObjectFromWindow) as a screen reader
+    does when a control takes the focus."""
+
+    def names(self, game):
+        names = {}
+        for control in [ID_SCORE, ID_PLAYER] + CELL_IDS:
+            accessible = desktop.accessible(game.control(control)["hwnd"])
+            self.assertIsNotNone(accessible, "control %d serves no accessible object" % control)
+            names[control] = accessible["name"]
+        return names
+
+    def expected(self, board):
+        names = {ID_SCORE: "Score", ID_PLAYER: "Current player"}
+        for cell, mark in enumerate(board):
+            names[CELL_IDS[cell]] = "%s, %s" % (PLACES[cell], "empty" if mark == "." else mark)
+        return names
+
+    def test_cells_and_lines_named_by_what_they_are(self):
+        game = self.start()
+        self.assertEqual(self.names(game), self.expected("........."))
+        self.new_game(game)
+        self.play(game, [4, 0])
+        self.assertEqual(self.names(game), self.expected("O...X...."))
+        # The lines keep their names whatever they show; the value is the text.
+        self.assertEqual(desktop.accessible(game.control(ID_PLAYER)["hwnd"])["value"], X_LINE)
+        self.new_game(game)
+        self.assertEqual(self.names(game), self.expected("........."))
+
+
+class ExitDuringThePause(KeyboardTestCase):
+    """Exit by Alt+G X and by Alt+F4 while the computer thinks ends the
+    program at once, with nothing more played."""
+
+    def computer_game_at_a_cell(self):
+        game = self.start()
+        self.move(game, ("Shift_L", "Tab"), ID_CHECK_BOX)
+        self.press(game, "space", game.ticked, "Space ticking the box")
+        wait_until(lambda: game.score() == computer_score(0, 0, 0), what="the computer's score")
+        self.move(game, "Down", ID_NEW_GAME)
+        self.move(game, "Down", CELL_IDS[1])
+        return game
+
+    def marks_on(self, game, cells):
+        """Which of the cells show a mark, from one picture of the board."""
+        board = (game.cell(0)["rect"][0], game.cell(0)["rect"][1], game.cell(8)["rect"][2],
+                 game.cell(8)["rect"][3])
+        picture = desktop.grab(board)
+        marked = []
+        for cell in cells:
+            left, top, right, bottom = inset(game.cell(cell)["rect"], 8)
+            rows = [row[left - board[0]:right - board[0]]
+                    for row in picture[top - board[1]:bottom - board[1]]]
+            marked.append(mark_pixels(rows) >= 10)
+        return marked
+
+    def exit_during_the_pause(self, exit_keys):
+        """Marks the top centre cell with Space and, once its X is on the
+        screen, gives the exit keys within the pause; returns the seconds from
+        the last key to the end of the program."""
+        for _ in range(3):
+            game = self.computer_game_at_a_cell()
+            fake_keys(desktop.x, ["space"], gap=0.005)
+            marked = time.monotonic()
+            while not self.marks_on(game, [1])[0] and time.monotonic() - marked < PAUSE_WINDOW:
+                pass
+            if self.marks_on(game, [1])[0]:
+                for keys in exit_keys:
+                    fake_keys(desktop.x, keys, gap=0.005)
+                given = time.monotonic()
+                if given - marked < PAUSE_WINDOW:
+                    break
+            game.kill()
+        else:
+            self.fail("could not see X and give the keys within the computer's pause")
+        # The computer's reply to X on the top centre would be the centre.
+        replied = False
+        while game.process.poll() is None and time.monotonic() - given < 5:
+            replied = replied or self.marks_on(game, [4])[0]
+        ended = time.monotonic() - given
+        self.assertIsNotNone(game.process.poll(), "the program is still running 5 s after Exit")
+        self.assertFalse(replied, "the computer played after Exit")
+        self.assertEqual(game.process.returncode, 0)
+        print("\n  %s %.0f ms into the pause: the program ended %.0f ms later"
+              % (" then ".join("+".join(k) for k in exit_keys), 1000 * (given - marked),
+                 1000 * ended), file=sys.stderr)
+        return ended
+
+    def test_exit_from_the_menu(self):
+        self.assertLess(self.exit_during_the_pause([("Alt_L", "g"), ("x",)]), 1.0)
+
+    def test_alt_f4(self):
+        self.assertLess(self.exit_during_the_pause([("Alt_L", "F4")]), 1.0)
+
+
+# Windows's High Contrast Black scheme, as its system colours.
+HIGH_CONTRAST_BLACK = {
+    "ActiveBorder": "255 255 255", "ActiveTitle": "0 0 0", "AppWorkspace": "0 0 0",
+    "Background": "0 0 0", "ButtonAlternateFace": "0 0 0", "ButtonDkShadow": "255 255 255",
+    "ButtonFace": "0 0 0", "ButtonHilight": "255 255 255", "ButtonLight": "255 255 255",
+    "ButtonShadow": "255 255 255", "ButtonText": "255 255 255", "GradientActiveTitle": "0 0 0",
+    "GradientInactiveTitle": "0 0 0", "GrayText": "63 242 63", "Hilight": "26 235 255",
+    "HilightText": "0 0 0", "HotTrackingColor": "255 255 0", "InactiveBorder": "255 255 255",
+    "InactiveTitle": "0 0 0", "InactiveTitleText": "255 255 255", "InfoText": "255 255 255",
+    "InfoWindow": "0 0 0", "Menu": "0 0 0", "MenuBar": "0 0 0", "MenuHilight": "26 235 255",
+    "MenuText": "255 255 255", "Scrollbar": "0 0 0", "TitleText": "255 255 255",
+    "Window": "0 0 0", "WindowFrame": "255 255 255", "WindowText": "255 255 255"}
+PERSONALIZE = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize"
+COLOURS = r"HKCU\Control Panel\Colors"
+# The usual threshold for text, and for a control's shape.
+READABLE, VISIBLE = 4.5, 3.0
+
+
+def luminance(colour):
+    def linear(channel):
+        c = channel / 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    red, green, blue = (linear(c) for c in colour)
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)))
+    return (lb + 0.05) / (la + 0.05)
+
+
+def text_colours(rows):
+    """(ground, ink) of a text: the commonest colour, and the commonest of
+    the others, which is the text's own where it is drawn with grey edges."""
+    counts = Counter(p for row in rows for p in row).most_common(2)
+    return counts[0][0], counts[1][0] if len(counts) > 1 else None
+
+
+class DarkModeAndHighContrast(WineTestCase):
+    """Every text of the window, the board and the About box, measured on the
+    screen against what is drawn around it, in Windows's dark app mode and
+    with High Contrast Black's system colours. Each must read at 4.5:1, or at
+    least as well as in the light theme where the window's fixed colours (or
+    Wine's own light colours) hold it lower there; the check box's square must
+    stand out from its ground at 3:1, or as well as in the light theme."""
+
+    light = None  # the readings in the light theme, taken once
+
+    def setUp(self):
+        if DarkModeAndHighContrast.light is None:
+            DarkModeAndHighContrast.light = self.readings()
+            self.report("light theme", self.light)
+
+    @staticmethod
+    def report(mode, readings):
+        print("\n  %s: %s" % (mode, ", ".join(
+            "%s %.2f" % (what, contrast(ground, ink) if ink else 1.0)
+            for what, ground, ink in readings)), file=sys.stderr)
+
+    def readings(self):
+        """(what, ground, ink) of every text: the first view, the marks
+        during a game and once it is won, and the About box; and the check
+        box's square as (what, ground, its most contrasting pixel)."""
+        game = WineGame(desktop, PROGRAM, dark=None)
+        try:
+            found = []
+
+            def read(what, rect):
+                found.append((what,) + text_colours(desktop.grab(rect)))
+            for static in game.statics():
+                if static["text"]:
+                    read("text %r" % static["text"], static["rect"])
+            read("score line", inset(game.refresh(ID_SCORE)["client"], 2))
+            read("player line", inset(game.refresh(ID_PLAYER)["client"], 2))
+            rows = desktop.grab(game.refresh(ID_CHECK_BOX)["rect"])
+            ground = background(rows)
+            label = label_beside_box(rows)
+            square = [row[:label[0]] for row in rows] if label else rows
+            found.append(("check box label",) + text_colours([row[label[0]:] for row in rows]
+                                                             if label else [[ground]]))
+            found.append(("check box square", ground,
+                          max((p for row in square for p in row), key=lambda p: contrast(p,
+                                                                                         ground))))
+            read("New Game", inset(game.refresh(ID_NEW_GAME)["rect"], 8))
+            opening = game.board_colours()
+
+            # X on 0, 1 and 2 wins the top row against O on 3 and 4.
+            game.click(game.control(ID_NEW_GAME))
+            wait_until(lambda: all(game.enabled_cells()), what="a new game")
+            self.assert_shaded_alike(opening, game.board_colours())
+            for cell, board in zip([0, 3, 1, 4], ["X........", "X..O.....", "XX.O.....",
+                                                  "XX.OO...."]):
+                game.click_cell(cell)
+                wait_until(lambda: game.labels() == board, what="the board %s" % board)
+            game.board_colours()  # the pointer off the board
+            game.wait_still()
+            read("X in play", inset(game.cell(0)["rect"], 8))
+            read("O in play", inset(game.cell(3)["rect"], 8))
+            game.click_cell(2)
+            game.answer_message()
+            wait_until(lambda: not any(game.enabled_cells()), what="the board closed")
+            game.board_colours()
+            game.wait_still()
+            read("X on the winning line", inset(game.cell(0)["rect"], 8))
+            read("O off the line", inset(game.cell(3)["rect"], 8))
+
+            about = self.open_about(game)
+            game.wait_still(about["rect"])
+            for child in desktop.children(about["hwnd"]):
+                state = desktop.state(child["hwnd"])
+                if state and state["class"].lower() == "static" and state["text"]:
+                    read("About %r" % state["text"].split("\n")[0], state["rect"])
+            desktop.click(*desktop.close_box(about))
+            wait_until(lambda: game.top_level(ABOUT_TITLE) is None, what="the About box closed")
+            return found
+        finally:
+            game.kill()
+
+    def assert_shaded_alike(self, opening, playing):
+        """The board opens in its dark shade as the mode shows the shades: a
+        dark scheme darkens it by the factor that darkens a game's light one."""
+        for cell, (first, then) in enumerate(zip(opening, playing)):
+            expected = [dark * light_shown / light
+                        for dark, light, light_shown in zip(DARK, LIGHT, then)]
+            self.assertTrue(all(abs(shown - wanted) <= 1.5
+                                for shown, wanted in zip(first, expected)),
+                            "cell %d opens in %s, in play %s: the dark shade as shown would"
+                            " be about %s" % (cell, first, then,
+                                              tuple(round(c) for c in expected)))
+
+    def in_mode(self, mode, *commands):
+        """Runs the registry commands (lists of reg's words) that set the
+        mode, measures, and compares with the light theme."""
+        for command in commands:
+            desktop.wine(["wine", "reg"] + command, timeout=60)
+        readings = self.readings()
+        self.report(mode, readings)
+        light = {what: contrast(ground, ink) for what, ground, ink in self.light}
+        short = []
+        for what, ground, ink in readings:
+            ratio = contrast(ground, ink) if ink else 1.0
+            enough = VISIBLE if what == "check box square" else READABLE
+            wanted = min(enough, light[what] - 0.05)
+            if ratio < wanted:
+                short.append("%s: %s on %s, %.2f:1 where %.2f:1 is wanted"
+                             % (what, ink, ground, ratio, wanted))
+        self.assertEqual([what for what, _, _ in readings], [what for what, _, _ in self.light])
+        self.assertEqual(short, [])
+
+    def test_dark_app_mode(self):
+        self.addCleanup(desktop.wine, ["wine", "reg", "delete", PERSONALIZE, "/v",
+                                       "AppsUseLightTheme", "/f"], timeout=60)
+        self.in_mode("dark app mode", ["add", PERSONALIZE, "/v", "AppsUseLightTheme", "/t",
+                                       "REG_DWORD", "/d", "0", "/f"])
+
+    def test_high_contrast_black(self):
+        saved = os.path.join(desktop.home, "colours.reg")
+        desktop.wine(["wine", "reg", "export", COLOURS, saved, "/y"], timeout=60)
+        self.addCleanup(desktop.wine, ["wine", "reg", "import", saved], timeout=60)
+        scheme = os.path.join(desktop.home, "high-contrast.reg")
+        with open(scheme, "w") as f:
+            f.write("REGEDIT4\n\n[%s]\n" % COLOURS.replace("HKCU", "HKEY_CURRENT_USER")
+                    + "".join('"%s"="%s"\n' % item for item in HIGH_CONTRAST_BLACK.items()))
+        self.in_mode("high contrast", ["import", scheme])
 
 
 class About(WineTestCase):

@@ -99,7 +99,8 @@ class WineDesktop:
         # services running between games, so that each game starts quickly.
         probe = os.path.join(self.home, "probe.exe")
         subprocess.run(["x86_64-w64-mingw32-gcc-posix", "-O2", "-Wall", "-Wextra", "-o", probe,
-                        os.path.join(HERE, "probe.c"), "-lgdi32", "-luser32"], check=True)
+                        os.path.join(HERE, "probe.c"), "-lgdi32", "-luser32", "-loleacc",
+                        "-lole32", "-loleaut32"], check=True)
         self.probe = subprocess.Popen(
             ["wine", probe], env=self.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
             stderr=subprocess.DEVNULL, preexec_fn=die_with_parent)
@@ -155,6 +156,16 @@ class WineDesktop:
 
     def state(self, hwnd):
         return self.ask("state", hwnd)
+
+    def focus(self):
+        """The window with the keyboard focus and the active window, as
+        {"focus": HWND, "active": HWND}."""
+        return self.ask("focus")
+
+    def accessible(self, hwnd):
+        """A control's name, role, value and state as a screen reader reads
+        them through its IAccessible, or None where it serves none."""
+        return self.ask("accessible", hwnd)
 
     def ink(self, points, family, bold, text):
         """How the text looks in the toolkit's font of that size, family and weight."""
@@ -218,7 +229,9 @@ class WineGame:
 
     TITLE = MAIN_TITLE
 
-    def __init__(self, desktop, program):
+    def __init__(self, desktop, program, dark=DARK):
+        """dark is the colour the board's cells show before the first game,
+        or None where any one colour will do."""
         self.desktop = desktop
         self.output = tempfile.TemporaryFile()
         self.process = subprocess.Popen(["wine", program], env=desktop.env,
@@ -228,11 +241,15 @@ class WineGame:
             self.window = wait_until(lambda: self.top_level(self.TITLE, "wx"),
                                      timeout=60, what="the game window")
             self.controls = wait_until(self._controls, what="the game's controls")
-            wait_until(lambda: self.board_colours() == [DARK] * 9, what="the first paint")
+            wait_until(lambda: self._board_in(dark), what="the first paint")
             self.wait_still()
         except BaseException:
             self.kill()
             raise
+
+    def _board_in(self, colour):
+        colours = self.board_colours()
+        return colours[0] is not None and colours == [colour or colours[0]] * 9
 
     def wait_still(self, rect=None, interval=0.15):
         """Waits until the window's pixels stop changing: painted whole."""
