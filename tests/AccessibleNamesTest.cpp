@@ -10,15 +10,6 @@
 namespace
 {
 
-std::string AccessibleName(wxWindow* window)
-{
-    AtkObject* accessible = atk_implementor_ref_accessible(ATK_IMPLEMENTOR(window->GetHandle()));
-    const char* name = atk_object_get_name(accessible);
-    std::string result = name ? name : "";
-    g_object_unref(accessible);
-    return result;
-}
-
 std::vector<std::string> CellNames(TicTacToe* game)
 {
     std::vector<std::string> names;
@@ -65,13 +56,6 @@ std::vector<AtkObject*> Related(wxWindow* window, AtkRelationType type)
     g_object_unref(relations);
     g_object_unref(accessible);
     return targets;
-}
-
-std::string Description(wxWindow* window)
-{
-    const char* description =
-        atk_object_get_description(gtk_widget_get_accessible(window->GetHandle()));
-    return description ? description : "";
 }
 
 // What screen readers are told a move through: the control that has the
@@ -178,19 +162,19 @@ TEST_F(GameTest, MovesAreToldThroughTheFocusedControl)
 {
     ClickNewGame();
     Click(4);
-    EXPECT_EQ(Description(Announcer(game)), "Player 2 (O) to move.");
+    EXPECT_EQ(AccessibleDescription(Announcer(game)), "Player 2 (O) to move.");
     Click(0);
-    EXPECT_EQ(Description(Announcer(game)), "Player 1 (X) to move.");
+    EXPECT_EQ(AccessibleDescription(Announcer(game)), "Player 1 (X) to move.");
     wxTEST_DIALOG(Play("3182"), ExpectMessage(oWinsMessage));
-    EXPECT_EQ(Description(game->bNew), ScoreText(0, 1, 0).utf8_string());
+    EXPECT_EQ(AccessibleDescription(game->bNew), ScoreText(0, 1, 0).utf8_string());
 
     SetComputer(true);
     Click(0);
-    EXPECT_EQ(Description(Announcer(game)), "Computer took centre. Your turn.");
+    EXPECT_EQ(AccessibleDescription(Announcer(game)), "Computer took centre. Your turn.");
     Click(8);
-    EXPECT_EQ(Description(Announcer(game)), "Computer took bottom centre. Your turn.");
+    EXPECT_EQ(AccessibleDescription(Announcer(game)), "Computer took bottom centre. Your turn.");
     wxTEST_DIALOG(Click(6), ExpectMessage(computerWinsMessage));
-    EXPECT_EQ(Description(game->bNew), ScoreText(0, 1, 0, true).utf8_string());
+    EXPECT_EQ(AccessibleDescription(game->bNew), ScoreText(0, 1, 0, true).utf8_string());
 }
 
 #endif // __WXGTK__

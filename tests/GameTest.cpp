@@ -5,6 +5,10 @@
 #include <wx/display.h>
 #include <wx/evtloop.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include <cstdlib>
 #include <iostream>
 
@@ -125,6 +129,21 @@ unsigned long NumberFromEnvironment(const char* name, unsigned long fallback)
     const char* value = std::getenv(name);
     return value && *value ? std::strtoul(value, nullptr, 10) : fallback;
 }
+
+#ifdef __WXGTK__
+std::string AccessibleName(wxWindow* window)
+{
+    const char* name = atk_object_get_name(gtk_widget_get_accessible(window->GetHandle()));
+    return name ? name : "";
+}
+
+std::string AccessibleDescription(wxWindow* window)
+{
+    const char* description =
+        atk_object_get_description(gtk_widget_get_accessible(window->GetHandle()));
+    return description ? description : "";
+}
+#endif
 
 void Flush(int milliseconds)
 {

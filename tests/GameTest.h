@@ -142,6 +142,13 @@ std::vector<wxStaticText*> StaticTexts(wxWindow* window);
 // A whole number from the environment, or the fallback when it is not set.
 unsigned long NumberFromEnvironment(const char* name, unsigned long fallback);
 
+#ifdef __WXGTK__
+// What screen readers read for a control: its name and its description, from
+// the control's ATK object.
+std::string AccessibleName(wxWindow* window);
+std::string AccessibleDescription(wxWindow* window);
+#endif
+
 // Lets the toolkit handle whatever is pending (painting, sizing, deletions).
 void Flush(int milliseconds = 0);
 

@@ -180,6 +180,25 @@ TEST_F(KeyboardTest, WholeGameWithoutAMouse)
 // Once an end-of-game message is closed the keyboard is on New Game, so that
 // Space starts the next game, wherever the last mark was made from: a cell
 // that the end of the game has disabled, or another control.
+// What is told to a screen reader through the control that has the focus
+// belongs to it only while it has the focus: read again each time the control
+// got the focus back, it would sound like the control's own description.
+TEST_F(KeyboardTest, WhatIsToldLeavesWithTheFocus)
+{
+    ClickNewGame();
+    ASSERT_EQ(Focus(), game->bNew) << "the focus is on " << Describe(Focus());
+    Click(4);
+    ASSERT_EQ(AccessibleDescription(game->bNew), "Player 2 (O) to move.");
+    Press(
+        WXK_TAB, wxMOD_SHIFT, [this] { return Focus() == game->cCo; }, "Shift+Tab");
+    EXPECT_EQ(AccessibleDescription(game->bNew), "");
+    Click(0);
+    EXPECT_EQ(AccessibleDescription(game->cCo), "Player 1 (X) to move.");
+    Tab(game->bNew);
+    EXPECT_EQ(AccessibleDescription(game->cCo), "");
+    EXPECT_EQ(AccessibleDescription(game->bNew), "");
+}
+
 TEST_F(KeyboardTest, ClosedMessageLeavesTheKeyboardOnNewGame)
 {
     struct Case

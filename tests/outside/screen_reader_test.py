@@ -129,8 +129,9 @@ class Reader:
     def cells_enabled(self):
         return [has_state(cell, "enabled") for cell in self.cells()]
 
-    def alert(self):
-        """The open message box as (its message, its OK button), or None."""
+    def alert(self, with_description=False):
+        """The open message box as (its message, its OK button), with its
+        description after them when asked; or None."""
         for i in range(self.app.get_child_count()):
             box = self.app.get_child_at_index(i)
             if box is None or box.get_role_name() != "alert" or not has_state(box, "showing"):
@@ -139,7 +140,8 @@ class Reader:
                      if a.get_role_name() == "label" and has_state(a, "showing")]
             ok = self.find("push button", "OK", within=box)
             if texts and ok:
-                return " ".join(texts), ok
+                found = (" ".join(texts), ok)
+                return found + (box.get_description(),) if with_description else found
         return None
 
 
@@ -292,6 +294,32 @@ class PlayedThroughTheAccessibilityInterface(ScreenReaderTestCase):
              "a new game")
         wait(lambda: not has_state(item, "showing"), "the menu closed")
         self.assertEqual(reader.line("Score"), two_player_score(1, 0, 0))
+
+    def test_end_of_game_tells_the_last_mark_and_its_line(self):
+        # Each line won in turn, in one window; the cells as played, X first.
+        cases = [
+            ("0314" "2", "X took top right, completing the top row."),
+            ("0314" "85", "O took middle right, completing the middle row."),
+            ("6071" "8", "X took bottom right, completing the bottom row."),
+            ("0132" "6", "X took bottom left, completing the left column."),
+            ("1042" "7", "X took bottom centre, completing the middle column."),
+            ("2051" "8", "X took bottom right, completing the right column."),
+            ("0142" "8", "X took bottom right, completing the diagonal from top left to "
+             "bottom right."),
+            ("2041" "6", "X took bottom left, completing the diagonal from top right to "
+             "bottom left."),
+            ("01243576" "8", "X took bottom right, the last empty cell."),
+        ]
+        reader = self.start()
+        for cells, told in cases:
+            with self.subTest(cells=cells):
+                self.new_game(reader)
+                self.play(reader, [int(cell) for cell in cells])
+                _, ok, description = wait(lambda: reader.alert(with_description=True),
+                                          "the end-of-game message")
+                self.assertTrue(Atspi.Action.do_action(ok, 0))
+                wait(lambda: reader.alert() is None, "the message to close")
+                self.assertEqual(description, told)
 
     def test_two_player_draw(self):
         reader = self.start()
