@@ -488,7 +488,8 @@ void FitToContent(TicTacToe* game)
 void EndClientSizeRequest(TicTacToe* game);
 
 // GTK has measured the controls with their final fonts once the window is
-// shown: the lines get the height they need where GTK gives them less, and
+// shown: the lines get the height they need where GTK gives them less, the
+// marks a smaller font where the content has grown beyond the screen, and
 // the window grows where its content needs more. The show event comes as the
 // window is mapped, before its first layout and paint, which wait for the
 // event loop.
@@ -505,6 +506,7 @@ void OnShown(wxShowEvent& event)
         if (line->GetBestSize().y < NeededHeight(line))
             SetMinHeight(line, NeededHeight(line));
     }
+    FitMarksToScreen(game, game->b00->GetFont());
     FitToContent(game);
     if (game->GetSize() != before)
         game->Centre(wxBOTH);

@@ -1,11 +1,12 @@
-"""The built game on a small screen with large text, seen from outside: a
-laptop's 1366 x 768 screen with a desktop panel across its top, and the
-desktop's text scaled by 1.25 and by 1.5. Every cell and every text must
-stand wholly inside the work area (the screen less the panel), when the
+"""The built game on a small screen with large text, seen from outside: by
+default a laptop's 1366 x 768 screen with a desktop panel across its top,
+and the desktop's text scaled by 1.25 and by 1.5. Every cell and every text
+must stand wholly inside the work area (the screen less the panel), when the
 window opens and once it is maximised, and the game must be playable there;
 the About box opens in the middle of the work area.
 
-Usage: python3 -m outside.small_screen_test PATH-TO-tictactoe [unittest options]
+Usage: python3 -m outside.small_screen_test PATH-TO-tictactoe
+           [--screen WIDTHxHEIGHT] [--scales SCALE,...] [unittest options]
 """
 
 import os
@@ -149,4 +150,10 @@ class SmallScreenLargeText(unittest.TestCase):
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))
+    while len(sys.argv) > 2 and sys.argv[1] in ("--screen", "--scales"):
+        option, value = sys.argv.pop(1), sys.argv.pop(1)
+        if option == "--screen":
+            SCREEN = tuple(int(n) for n in value.split("x"))
+        else:
+            SCALES = tuple(value.split(","))
     unittest.main(verbosity=2)
