@@ -277,6 +277,18 @@ def liberation_only():
     return {"FONTCONFIG_FILE": path}
 
 
+def faults_once_laid_out(faults):
+    """The faults that the function finds in a window's texts once none are
+    left, or once five seconds have passed: a busy machine may lay a text out
+    again a while after its window has opened (as when fontconfig has just
+    made its cache), and only a fault that stays is one a player sees."""
+    try:
+        wait_until(lambda: not faults(), timeout=5, what="")
+    except AssertionError:
+        pass
+    return faults()
+
+
 class LargeTextAndOtherFonts(DesktopTestCase):
     """The window at its minimum size shows every text whole."""
 
@@ -308,7 +320,7 @@ class LargeTextAndOtherFonts(DesktopTestCase):
                          "the window does not open at its minimum size")
         self.assertGreaterEqual(width, 580)
         self.assertGreaterEqual(height, 640)
-        self.assertEqual(self.faults_once_laid_out(game, area), [], "two players")
+        self.assertEqual(faults_once_laid_out(lambda: self.faults(game, area)), [], "two players")
 
         game.click(game.check_box)
         wait_until(lambda: game.ticked() and all(game.enabled_cells()), what="computer mode")
@@ -323,23 +335,13 @@ class LargeTextAndOtherFonts(DesktopTestCase):
         game.choose("About")
         window = wait_until(lambda: game.window_titled(ABOUT_TITLE), what="the About box")
         frame = wait_until(lambda: game._frame(ABOUT_TITLE), what="the About box on AT-SPI")
-        about = client_rect(window)
-        self.assertEqual([fault for label in labels(frame) for fault in text_faults(label, about)],
-                         [], "the About box")
+        self.assertEqual(faults_once_laid_out(
+            lambda: [fault for label in labels(frame)
+                     for fault in text_faults(label, client_rect(window))]),
+            [], "the About box")
         desktop.keys("Escape")
         wait_until(lambda: game.window_titled(ABOUT_TITLE) is None, what="the box closed")
         self.assert_silent(game)
-
-    def faults_once_laid_out(self, game, area):
-        """The faults of the window's texts once none are left, or once five
-        seconds have passed: a busy machine may lay a text out again a while
-        after the window has opened (as when fontconfig has just made its
-        cache), and only a fault that stays is one a player sees."""
-        try:
-            wait_until(lambda: not self.faults(game, area), timeout=5, what="")
-        except AssertionError:
-            pass
-        return self.faults(game, area)
 
     @staticmethod
     def faults(game, area):
