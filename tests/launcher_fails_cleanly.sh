@@ -54,12 +54,15 @@ fi
 # No window manager at all: every program on the PATH but openbox.
 mkdir "$work/bin"
 IFS=: read -ra directories <<<"$PATH"
+shopt -s nullglob # a directory of the PATH may be empty or missing
 for directory in "${directories[@]}"; do
     for program in "$directory"/*; do
         name=${program##*/}
-        [ "$name" = openbox ] || [ -e "$work/bin/$name" ] || ln -s "$program" "$work/bin/$name"
+        [ "$name" = openbox ] || [ -e "$work/bin/$name" ] || [ -L "$work/bin/$name" ] \
+            || ln -s "$program" "$work/bin/$name"
     done
 done
+shopt -u nullglob
 status=$(run_launcher missing "$work/bin")
 expect_clean_failure missing "$status" "openbox is not on the PATH (Debian package openbox)"
 
