@@ -13,9 +13,7 @@
 
 #include "look.h"
 #include "config.h"
-#include "icons.h"
-
-#include <gtk/gtk.h>
+#include "WindowIcons.h"
 
 namespace
 {
@@ -46,22 +44,6 @@ wxStaticText* Text(wxWindow* parent, const wxString& label, const Look& look)
     wxStaticText* text = CreateWithLook<wxStaticText>(look, parent, wxID_ANY, "");
     text->SetLabel(label);
     return text;
-}
-
-// The game's window icon, given as the game gives it.
-void GiveWindowIcon(wxFrame* frame)
-{
-    wxIconBundle icons;
-    for (const IconPicture& picture : iconPictures)
-    {
-        GdkPixbuf* pixbuf =
-            gdk_pixbuf_new_from_data(picture.pixels, GDK_COLORSPACE_RGB, TRUE, 8, picture.size,
-                                     picture.size, picture.rowstride, nullptr, nullptr);
-        wxIcon icon;
-        icon.CopyFromBitmap(wxBitmap(pixbuf));
-        icons.AddIcon(icon);
-    }
-    frame->SetIcons(icons);
 }
 
 const wxColour darkShade(150, 150, 150);
@@ -119,7 +101,7 @@ public:
                 CreateWithLook<wxButton>(Look{ df, wxNullColour, lightShade }, this, wxID_ANY, "");
         // The game's check for a dark theme, which changes nothing on a light one.
         wxUnusedVar(wxSystemSettings::GetAppearance().IsDark());
-        GiveWindowIcon(this);
+        SetIcons(WindowIcons()); // the game's icon, given as the game gives it
 
         wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(gameOf, 0, wxALL, 10);

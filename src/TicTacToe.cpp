@@ -1010,7 +1010,7 @@ void SetColours(wxWindow* window, const Look& look)
 #include <gtk/gtk-a11y.h>
 #include <gtk/gtk.h>
 
-#include "icons.h"
+#include "WindowIcons.h"
 
 namespace
 {
@@ -1211,23 +1211,9 @@ void ShowModalWithDetail(wxMessageDialog& dialog, const wxString& detail)
     g_signal_remove_emission_hook(show, hook);
 }
 
-// The pictures are the installed icon's, compiled in as pixels, so that the
-// window shows them wherever the program runs from and nothing is decoded at
-// start-up; GTK hands them to the window manager as the window is shown.
 void GiveWindowIcon(TicTacToe* game)
 {
-    wxIconBundle icons;
-    for (const IconPicture& picture : iconPictures)
-    {
-        // The bitmap takes over the picture, which only refers to the pixels.
-        GdkPixbuf* pixbuf =
-            gdk_pixbuf_new_from_data(picture.pixels, GDK_COLORSPACE_RGB, TRUE, 8, picture.size,
-                                     picture.size, picture.rowstride, nullptr, nullptr);
-        wxIcon icon;
-        icon.CopyFromBitmap(wxBitmap(pixbuf));
-        icons.AddIcon(icon);
-    }
-    game->SetIcons(icons);
+    game->SetIcons(WindowIcons());
 }
 
 // The toolkit counts a GTK line's frame as its padding and its text's offset
