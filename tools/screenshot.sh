@@ -24,9 +24,10 @@ esac
 if [ "$which" != windows ]; then
     tools/install-deps.sh screenshot
     BUILD_TARGET=tictactoe tools/build.sh
-    # Debian's python3 is the one with the GObject and Xlib bindings.
-    PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 tests/readme/picture.py take build/tictactoe \
-        docs/screenshot.png
+    # Debian's python3 is the one with the GObject and Xlib bindings; the
+    # picture is taken with the desktop of the tests from outside (tests/outside).
+    PYTHONPATH=tests PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 tests/readme/picture.py take \
+        build/tictactoe docs/screenshot.png
     echo "wrote docs/screenshot.png"
 fi
 if [ "$which" != linux ]; then

@@ -32,11 +32,12 @@
 #
 # The command also gets a TMPDIR of its own, and the window manager a home of
 # its own. When the command ends (or this script is stopped), everything
-# started here ends with it and the scratch directory goes. Each step waits at most TICTACTOE_DISPLAY_WAIT seconds
-# (default 10) and says what failed. Unless asked, the display never resets:
-# many programs come and go on it, and a server that reset when its last
-# client left would turn away one connecting just then and forget what the
-# first GTK program stored on it for the next ones.
+# started here ends with it and the scratch directory goes. Each step waits
+# at most TICTACTOE_DISPLAY_WAIT seconds (default 10) and says what failed
+# (tests/launcher_fails_cleanly.sh holds it to that). Unless asked, the
+# display never resets: many programs come and go on it, and a server that
+# reset when its last client left would turn away one connecting just then
+# and forget what the first GTK program stored on it for the next ones.
 #
 # Two conveniences: listing GoogleTest's tests (--gtest_list_tests, as ctest
 # does to find them) needs no display, so such a command runs as it is; and a

@@ -2,8 +2,8 @@
 """The README's picture of the game (docs/screenshot.png): taking it, and
 checking that it still shows what the program shows.
 
-    picture.py take PROGRAM OUTPUT.png      (tools/screenshot.sh runs this)
-    picture.py check PROGRAM PICTURE.png    (a test)
+    PYTHONPATH=tests picture.py take PROGRAM OUTPUT.png    (tools/screenshot.sh runs this)
+    PYTHONPATH=tests picture.py check PROGRAM PICTURE.png  (a test)
 
 The picture is a two-player game that X has won on the diagonal, its line
 green, the end-of-game message closed, taken with the window manager's frame
@@ -27,13 +27,14 @@ import time
 import zlib
 from collections import Counter
 
+# The package of the tests from outside (tests/, on the PYTHONPATH that CTest
+# and tools/screenshot.sh give), whose desktop this borrows.
+from outside.children import wait_until
+from outside.desktop import Desktop, Game
+from outside.screen import fake_keys, write_png
+from outside.values import GREEN, LIGHT
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-# The package of the tests from outside, whose desktop this borrows.
-sys.path.insert(0, os.path.join(HERE, ".."))
-from outside.children import wait_until  # noqa: E402
-from outside.desktop import Desktop, Game  # noqa: E402
-from outside.screen import fake_keys, write_png  # noqa: E402
-from outside.values import GREEN, LIGHT  # noqa: E402
 
 FONTS = os.path.join(HERE, "only-dejavu.conf")
 # X takes cells 0, 4 and 8, O takes 1 and 2: X wins on the diagonal.
