@@ -5,10 +5,14 @@
 # caches alone: there the system's package manager refreshes them itself.
 # The install rules set the TICTACTOE_ variables used here before it runs.
 
-# A cache that this install writes anew belongs to it, and so goes into the
-# install manifest with the installed files. So does one that the previous
-# install from this build directory wrote, whose manifest is still there.
-function(tictactoe_refresh_cache cache tool)
+include(${CMAKE_CURRENT_LIST_DIR}/DesktopCaches.cmake)
+
+# Refreshes a cache with the function of DesktopCaches.cmake that refreshes
+# it. A cache that this install writes anew belongs to it, and so goes into
+# the install manifest with the installed files. So does one that the
+# previous install from this build directory wrote, whose manifest is still
+# there.
+function(tictactoe_refresh_cache cache refresh)
     set(ours FALSE)
     if(NOT EXISTS "${cache}")
         set(ours TRUE)
@@ -20,7 +24,8 @@ function(tictactoe_refresh_cache cache tool)
             set(ours TRUE)
         endif()
     endif()
-    execute_process(COMMAND ${tool} ${ARGN})
+    get_filename_component(directory "${cache}" DIRECTORY)
+    cmake_language(CALL ${refresh} "${directory}")
     if(ours AND EXISTS "${cache}")
         set(CMAKE_INSTALL_MANIFEST_FILES ${CMAKE_INSTALL_MANIFEST_FILES} "${cache}" PARENT_SCOPE)
     endif()
@@ -31,21 +36,10 @@ if("$ENV{DESTDIR}" STREQUAL "")
     if(NOT IS_ABSOLUTE "${datadir}")
         set(datadir "${CMAKE_INSTALL_PREFIX}/${datadir}")
     endif()
-
-    find_program(TICTACTOE_ICON_CACHE_TOOL gtk-update-icon-cache)
-    if(TICTACTOE_ICON_CACHE_TOOL)
-        message(STATUS "Updating the icon cache: ${datadir}/icons/hicolor")
-        tictactoe_refresh_cache("${datadir}/icons/hicolor/icon-theme.cache"
-            ${TICTACTOE_ICON_CACHE_TOOL} --quiet --ignore-theme-index --force
-            "${datadir}/icons/hicolor")
-    endif()
-
-    find_program(TICTACTOE_DESKTOP_DATABASE_TOOL update-desktop-database)
-    if(TICTACTOE_DESKTOP_DATABASE_TOOL)
-        message(STATUS "Updating the desktop database: ${datadir}/applications")
-        tictactoe_refresh_cache("${datadir}/applications/mimeinfo.cache"
-            ${TICTACTOE_DESKTOP_DATABASE_TOOL} --quiet "${datadir}/applications")
-    endif()
+    tictactoe_refresh_cache("${datadir}/icons/hicolor/icon-theme.cache"
+        tictactoe_refresh_icon_cache)
+    tictactoe_refresh_cache("${datadir}/applications/mimeinfo.cache"
+        tictactoe_refresh_desktop_database)
 endif()
 
 # The directories this install made (see InstallDirectories.cmake), added to
